@@ -1,0 +1,26 @@
+#include "platform/gdi/DibBuffer.h"
+
+#include <cstring>
+#include <new>
+
+CDibBuffer::CDibBuffer(int width, int height)
+{
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    m_width = width;
+    m_height = height;
+    m_stride = StrideFor(width);
+    m_bits.reset(new std::uint8_t[SizeInBytes()]());
+}
+
+CDibBuffer CDibBuffer::Clone() const
+{
+    CDibBuffer copy;
+    if (IsEmpty()) {
+        return copy;
+    }
+    copy = CDibBuffer(m_width, m_height);
+    std::memcpy(copy.m_bits.get(), m_bits.get(), SizeInBytes());
+    return copy;
+}

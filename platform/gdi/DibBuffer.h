@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+// A 24-bit device-independent pixel buffer: rows bottom-up (buffer row 0 is
+// the picture's bottom row), each pixel blue, green, red, each row padded to
+// a multiple of 4 bytes. Every picture, renderer, transition and snapshot
+// shares this layout. Move-only: a copy of a large panorama is never made by
+// accident; Clone() makes one on purpose.
+class CDibBuffer {
+public:
+    CDibBuffer() = default;
+    // Throws std::bad_alloc when the pixels cannot be allocated. The pixels
+    // are zeroed (black).
+    CDibBuffer(int width, int height);
+
+    CDibBuffer(CDibBuffer&&) noexcept = default;
+    CDibBuffer& operator=(CDibBuffer&&) noexcept = default;
+    CDibBuffer(const CDibBuffer&) = delete;
+    CDibBuffer& operator=(const CDibBuffer&) = delete;
+
+    CDibBuffer Clone() const;
+
+    static constexpr int StrideFor(int width) { return ((width * 24 + 31) / 32) * 4; }
+
+    bool IsEmpty() const { return !m_bits; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    int Stride() const { return m_stride; }
+    std::size_t SizeInBytes() const { return static_cast<std::size_t>(m_stride) * static_cast<std::size_t>(m_height); }
+
+    std::uint8_t* Bits() { return m_bits.get(); }
+    const std::uint8_t* Bits() const { return m_bits.get(); }
+
+    // A row in buffer order (0 is the bottom of the picture).
+    std::uint8_t* BufferRow(int row) { return m_bits.get() + static_cast<std::size_t>(row) * m_stride; }
+    const std::uint8_t* BufferRow(int row) const { return m_bits.get() + static_cast<std::size_t>(row) * m_stride; }
+
+    // A row counted from the top of the picture, as it is seen.
+    std::uint8_t* TopRow(int y) { return BufferRow(m_height - 1 - y); }
+    const std::uint8_t* TopRow(int y) const { return BufferRow(m_height - 1 - y); }
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    int m_stride = 0;
+    std::unique_ptr<std::uint8_t[]> m_bits;
+};
