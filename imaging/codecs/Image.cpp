@@ -1,6 +1,7 @@
 #include "imaging/codecs/Image.h"
 
 #include "imaging/codecs/BmpCodec.h"
+#include "imaging/codecs/FileBytes.h"
 #include "imaging/codecs/JpegCodec.h"
 #include "imaging/codecs/PictureDecoder.h"
 #include "platform/base/AtomicFileWriter.h"
@@ -12,14 +13,11 @@
 bool CImage::Load(const CString& path, PictureFormat format)
 {
     m_picture = CPictureData();
-    std::string bytes;
-    try {
-        bytes = ReadWholeFile(path.str());
-    } catch (const FileError&) {
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path.str());
+    if (!bytes) {
         return false;
     }
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    std::optional<CPictureData> picture = DecodePicture({data, bytes.size()}, format);
+    std::optional<CPictureData> picture = DecodePicture(*bytes, format);
     if (!picture) {
         return false;
     }
