@@ -44,35 +44,29 @@ void SetUpErrors(JpegErrorManager& error)
     error.truncated = false;
 }
 
-struct JpegDecoder {
-    jpeg_decompress_struct info{};
+// A compress or decompress object with our error manager, destroyed with
+// the library's function once created.
+template <typename Info, void (*Destroy)(Info*)>
+struct JpegObject {
+    Info info{};
     JpegErrorManager error{};
     bool created = false;
-    JpegDecoder() { info.err = &error.manager; SetUpErrors(error); }
-    ~JpegDecoder()
+    JpegObject()
+    {
+        info.err = &error.manager;
+        SetUpErrors(error);
+    }
+    ~JpegObject()
     {
         if (created) {
-            jpeg_destroy_decompress(&info);
+            Destroy(&info);
         }
     }
-    JpegDecoder(const JpegDecoder&) = delete;
-    JpegDecoder& operator=(const JpegDecoder&) = delete;
+    JpegObject(const JpegObject&) = delete;
+    JpegObject& operator=(const JpegObject&) = delete;
 };
-
-struct JpegEncoder {
-    jpeg_compress_struct info{};
-    JpegErrorManager error{};
-    bool created = false;
-    JpegEncoder() { info.err = &error.manager; SetUpErrors(error); }
-    ~JpegEncoder()
-    {
-        if (created) {
-            jpeg_destroy_compress(&info);
-        }
-    }
-    JpegEncoder(const JpegEncoder&) = delete;
-    JpegEncoder& operator=(const JpegEncoder&) = delete;
-};
+using JpegDecoder = JpegObject<jpeg_decompress_struct, jpeg_destroy_decompress>;
+using JpegEncoder = JpegObject<jpeg_compress_struct, jpeg_destroy_compress>;
 
 // Reads the headers and chooses the output: grey stays grey, colour comes
 // out as blue, green, red, the order of the picture buffers.

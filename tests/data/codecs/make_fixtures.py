@@ -64,15 +64,8 @@ def bmp_rows(pixel_rows, bpp, top_down):
     rows = pixel_rows if top_down else list(reversed(pixel_rows))
     for row in rows:
         line = bytearray()
-        if bpp in (1, 4):
-            per_byte = 8 // bpp
-            for i in range(0, len(row), per_byte):
-                byte = 0
-                for j, v in enumerate(row[i:i + per_byte]):
-                    byte |= v << (8 - bpp * (j + 1))
-                line.append(byte)
-        elif bpp == 8:
-            line.extend(row)
+        if bpp <= 8:
+            line.extend(pack_samples(row, bpp))
         else:
             line.extend(bpp_pixels(row, bpp))
         while len(line) % 4:
