@@ -53,7 +53,8 @@ public:
     std::uint8_t* TopRow(int y) { return BufferRow(m_height - 1 - y); }
     const std::uint8_t* TopRow(int y) const { return BufferRow(m_height - 1 - y); }
 
-    // The palette index of a pixel of an indexed picture (y from the top).
+    // The palette index of a pixel (y from the top); only for an indexed
+    // picture.
     int IndexAt(int x, int y) const;
     // The colour of a pixel (y from the top); an index outside the palette
     // gives black.
