@@ -10,8 +10,8 @@ class CDomLifetime;
 // The binding's DOM adapter over libxml2: a handle on one node (a document,
 // a fragment, an element or character data) that keeps the node's document
 // alive. Copies share the node. Every operation on a handle bound to nothing
-// throws CDomError with the kind InvalidPointer; a tree operation that fails
-// throws CDomError and leaves the tree as it was.
+// throws CDomError with the kind InvalidPointer; a tree operation that is
+// refused throws CDomError before it changes anything.
 //
 // Nodes may move between documents (an object built in the scratch document is
 // added to a loaded one; a new tree moves into its own document when saved):

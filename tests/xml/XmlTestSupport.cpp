@@ -64,6 +64,28 @@ std::string Outline(const CDomNode& element)
     return out;
 }
 
+::testing::AssertionResult SameText(const std::string& actual, const std::string& expected)
+{
+    if (actual == expected) {
+        return ::testing::AssertionSuccess();
+    }
+    size_t start = 0;
+    int line = 1;
+    while (true) {
+        size_t endActual = actual.find('\n', start);
+        size_t endExpected = expected.find('\n', start);
+        std::string a = actual.substr(start, endActual == std::string::npos ? std::string::npos : endActual - start);
+        std::string e =
+            expected.substr(start, endExpected == std::string::npos ? std::string::npos : endExpected - start);
+        if (a != e || endActual == std::string::npos || endExpected == std::string::npos) {
+            return ::testing::AssertionFailure()
+                   << "line " << line << " differs:\n  actual:   " << a << "\n  expected: " << e;
+        }
+        start = endActual + 1;
+        ++line;
+    }
+}
+
 CDomNode ParseText(const std::string& xml)
 {
     std::string reason;

@@ -25,6 +25,9 @@ std::string XmlFixturePath(const std::string& name);
 // (Name{...} when they hold elements), other nodes as #text, #comment.
 std::string Outline(const CDomNode& element);
 
+// Fails with the first line that differs, rather than both whole texts.
+::testing::AssertionResult SameText(const std::string& actual, const std::string& expected);
+
 // A document parsed from text; fails the test when it does not parse.
 CDomNode ParseText(const std::string& xml);
 
