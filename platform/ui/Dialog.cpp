@@ -35,9 +35,7 @@ CDialog::CDialog(CDialogTemplate dialogTemplate, CWnd* parent)
 
 const CDialogTemplate* CDialog::ResolveTemplate()
 {
-    if (m_given) return &*m_given;
-    const CResourceSource* source = GetResourceSource();
-    return source ? source->FindDialog(m_templateId) : nullptr;
+    return m_given ? &*m_given : FindDialogTemplate(m_templateId);
 }
 
 bool CDialog::Create(CWnd* parent)

@@ -31,8 +31,7 @@ bool CFrameWnd::Create(const CString& title, const CMenuTemplate* menu, const CR
 
 bool CFrameWnd::LoadFrame(int resourceId, const CString& title)
 {
-    const CResourceSource* source = GetResourceSource();
-    const CMenuTemplate* menu = source ? source->FindMenu(resourceId) : nullptr;
+    const CMenuTemplate* menu = FindMenuTemplate(resourceId);
     return menu && Create(title, menu);
 }
 

@@ -89,8 +89,7 @@ wxMenuBar* CMenu::CreateMenuBar(const CMenuTemplate& menu)
 
 bool CMenu::LoadMenu(int id)
 {
-    const CResourceSource* source = GetResourceSource();
-    const CMenuTemplate* found = source ? source->FindMenu(id) : nullptr;
+    const CMenuTemplate* found = FindMenuTemplate(id);
     return found && LoadMenu(*found);
 }
 

@@ -30,7 +30,7 @@ long MessageBoxStyle(unsigned type)
     case mb::ICONQUESTION: style |= wxICON_QUESTION; break;
     case mb::ICONWARNING: style |= wxICON_WARNING; break;
     case mb::ICONINFORMATION: style |= wxICON_INFORMATION; break;
-    default: style |= wxICON_NONE; break;
+    default: break;   // the generic box shows its usual icon; it takes no "none"
     }
     return style;
 }

@@ -27,22 +27,37 @@ const CResourceSource* GetResourceSource()
     return g_source;
 }
 
-const CDialogTemplate& GetDialogTemplate(int id)
+const CDialogTemplate* FindDialogTemplate(int id)
 {
     const CResourceSource* source = g_source;
-    return Required(source ? source->FindDialog(id) : nullptr, "dialog", id);
+    return source ? source->FindDialog(id) : nullptr;
+}
+
+const CMenuTemplate* FindMenuTemplate(int id)
+{
+    const CResourceSource* source = g_source;
+    return source ? source->FindMenu(id) : nullptr;
+}
+
+const CToolbarTemplate* FindToolbarTemplate(int id)
+{
+    const CResourceSource* source = g_source;
+    return source ? source->FindToolbar(id) : nullptr;
+}
+
+const CDialogTemplate& GetDialogTemplate(int id)
+{
+    return Required(FindDialogTemplate(id), "dialog", id);
 }
 
 const CMenuTemplate& GetMenuTemplate(int id)
 {
-    const CResourceSource* source = g_source;
-    return Required(source ? source->FindMenu(id) : nullptr, "menu", id);
+    return Required(FindMenuTemplate(id), "menu", id);
 }
 
 const CToolbarTemplate& GetToolbarTemplate(int id)
 {
-    const CResourceSource* source = g_source;
-    return Required(source ? source->FindToolbar(id) : nullptr, "toolbar", id);
+    return Required(FindToolbarTemplate(id), "toolbar", id);
 }
 
 const CPictureResource* FindPictureResource(const std::string& kind, int id)

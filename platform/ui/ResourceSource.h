@@ -29,7 +29,11 @@ const CResourceSource* GetResourceSource();
 
 // Lookups in the current source. The Get forms throw ResourceError naming
 // the kind and the id; LoadUiString gives "" for a missing string, as a
-// missing string leaves a text empty. Without a source nothing is found.
+// missing string leaves a text empty; the Find forms give null. Without a
+// source nothing is found.
+const CDialogTemplate* FindDialogTemplate(int id);
+const CMenuTemplate* FindMenuTemplate(int id);
+const CToolbarTemplate* FindToolbarTemplate(int id);
 const CDialogTemplate& GetDialogTemplate(int id);
 const CMenuTemplate& GetMenuTemplate(int id);
 const CToolbarTemplate& GetToolbarTemplate(int id);

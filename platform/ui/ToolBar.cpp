@@ -66,8 +66,7 @@ bool CToolBar::Create(CWnd* owner, unsigned style, int id)
 
 bool CToolBar::LoadToolBar(int id)
 {
-    const CResourceSource* source = GetResourceSource();
-    const CToolbarTemplate* found = source ? source->FindToolbar(id) : nullptr;
+    const CToolbarTemplate* found = FindToolbarTemplate(id);
     return found && LoadToolBar(*found);
 }
 

@@ -16,14 +16,22 @@
 
 namespace guitest {
 
+// One round of the toolkit's work: events, queued calls, and the idle
+// processing that deletes destroyed top-level windows.
+inline void PumpOnce()
+{
+    wxTheApp->Yield(true);
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
 // Handles pending toolkit events for a moment.
 inline void Pump(int milliseconds = 50)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     do {
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessPendingEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        PumpOnce();
     } while (std::chrono::steady_clock::now() < end);
 }
 
@@ -31,11 +39,7 @@ inline void Pump(int milliseconds = 50)
 inline bool PumpUntil(const std::function<bool()>& done, int timeoutMilliseconds = 5000)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
-    while (!done() && std::chrono::steady_clock::now() < end) {
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessPendingEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    while (!done() && std::chrono::steady_clock::now() < end) PumpOnce();
     return done();
 }
 
@@ -73,7 +77,9 @@ private:
     bool m_done = false;
 };
 
-// The screen's pixels under `window`, as shown now.
+// The screen's pixels under `window`, as shown now. The toolkit's screen
+// context reads the screen once per process only (later reads repeat the
+// first), so one test per suite takes a screenshot.
 inline wxImage Screenshot(wxWindow* window)
 {
     const wxRect rect = window->GetScreenRect();

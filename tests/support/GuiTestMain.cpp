@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
         return 1;
     }
     wxSetAssertHandler(&ReportAssert);
+    wxInitAllImageHandlers();   // screenshots are saved as PNG
     delete wxLog::SetActiveTarget(new wxLogStderr());   // log messages go to the test output, not to boxes
     int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();

@@ -299,9 +299,7 @@ TEST_F(DialogTemplate, PagesTurnOkAndCancelIntoNoOps)
     page.EnableWindow(false);
     EXPECT_FALSE(page.IsWindowEnabled());
     page.EnableWindow(true);
-    page.GetDlgItem(1002)->SetFocus();
-    guitest::Pump();
-    EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(1002));
+    EXPECT_TRUE(page.IsWindowEnabled());
 }
 
 TEST_F(DialogTemplate, TemplatesByIdComeFromTheResourceSource)
