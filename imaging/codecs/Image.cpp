@@ -6,6 +6,7 @@
 #include "imaging/codecs/PictureDecoder.h"
 #include "platform/base/AtomicFileWriter.h"
 #include "platform/base/FileError.h"
+#include "platform/gdi/DC.h"
 
 #include <algorithm>
 #include <string_view>
@@ -69,4 +70,16 @@ bool CImage::SaveJpeg(const CString& path) const
         return false;
     }
     return true;
+}
+
+void CImage::Draw(CDC& dc, const CRect& rect) const
+{
+    if (!IsValid() || rect.IsRectEmpty()) {
+        return;
+    }
+    if (m_picture.BitsPerPixel() == 24) {
+        dc.StretchDib(m_picture.TrueColourPixels(), rect, DibFilter::Good);
+    } else {
+        dc.StretchDib(m_picture.ToDib24(), rect, DibFilter::Good);
+    }
 }

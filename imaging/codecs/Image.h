@@ -3,6 +3,7 @@
 #include "imaging/codecs/PictureData.h"
 #include "imaging/codecs/PictureFormat.h"
 #include "platform/base/CString.h"
+#include "platform/base/Rect.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,8 @@
 // with the operations the publisher and the snapshot writer use to convert
 // pictures. Failures are results (false, nothing); only running out of
 // memory throws std::bad_alloc.
+class CDC;
+
 class CImage {
 public:
     static constexpr int kDefaultJpegQuality = 75;
@@ -48,6 +51,11 @@ public:
     // Writes the picture as a JPEG file, whole or not at all; false without a
     // picture or when the file cannot be written.
     bool SaveJpeg(const CString& path) const;
+
+    // Draws the picture stretched into a rectangle of the context (averaging
+    // the pixels it covers when it shrinks, blending when it enlarges); an
+    // alpha plane is not used. Nothing without a picture.
+    void Draw(CDC& dc, const CRect& rect) const;
 
     // The 24-bit pixels; an empty buffer without a picture.
     CDibBuffer ToDibBuffer() const { return m_picture.ToDib24(); }

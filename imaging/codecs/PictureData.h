@@ -76,6 +76,10 @@ public:
     // stays. Nothing for a 24-bit or empty picture. Throws std::bad_alloc.
     void ConvertTo24Bits();
 
+    // The pixels of a 24-bit picture, without a copy; an empty buffer for an
+    // indexed picture.
+    const CDibBuffer& TrueColourPixels() const { return m_dib; }
+
     // The 24-bit pixels as a copy, or moved out (the picture is then empty).
     CDibBuffer ToDib24() const;
     CDibBuffer TakeDib24();

@@ -2,9 +2,11 @@
 
 #include "imaging/codecs/Image.h"
 #include "imaging/codecs/PictureDecoder.h"
+#include "platform/gdi/DC.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -180,4 +182,39 @@ TEST_F(ImageTest, SaveFailsWithoutPictureOrFolder)
     EXPECT_FALSE(fs::exists(m_folder / "none.jpg"));
     ASSERT_TRUE(image.Load(PathOf("bmp24.bmp")));
     EXPECT_FALSE(image.SaveJpeg(TempPath("no/such/folder/x.jpg")));
+}
+
+// The thumbnail's road: the picture drawn stretched into a 24-bit buffer.
+TEST_F(ImageTest, DrawsStretchedIntoAContext)
+{
+    CImage image;
+    ASSERT_TRUE(image.Load(PathOf("jpeg_colour.jpg")));
+    CDibBuffer small(8, 8);
+    {
+        CDC dc(small);
+        image.Draw(dc, CRect(0, 0, 8, 8));
+    }
+    const auto near = [&](int x, int y, COLORREF expected) {
+        const std::uint8_t* p = small.TopRow(y) + 3 * x;
+        return std::abs(p[2] - GetRValue(expected)) <= 8 && std::abs(p[1] - GetGValue(expected)) <= 8 &&
+               std::abs(p[0] - GetBValue(expected)) <= 8;
+    };
+    EXPECT_TRUE(near(1, 1, kRed));
+    EXPECT_TRUE(near(6, 1, kGreen));
+    EXPECT_TRUE(near(1, 6, kBlue));
+    EXPECT_TRUE(near(6, 6, kWhite));
+
+    // An indexed picture at its own size into a part of the buffer; the rest
+    // stays.
+    ASSERT_TRUE(image.Load(PathOf("bmp4.bmp")));
+    CDibBuffer large(20, 20);
+    {
+        CDC dc(large);
+        image.Draw(dc, CRect(5, 5, 10, 8));
+        CImage().Draw(dc, CRect(0, 0, 20, 20));
+    }
+    const std::uint8_t* outside = large.TopRow(2) + 3 * 2;
+    EXPECT_EQ(RGB(outside[2], outside[1], outside[0]), kBlack);
+    const std::uint8_t* orange = large.TopRow(6) + 3 * 9; // picture pixel (4, 1)
+    EXPECT_EQ(RGB(orange[2], orange[1], orange[0]), kOrange);
 }
