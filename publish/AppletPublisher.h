@@ -168,7 +168,10 @@ private:
     void FailWrite(int error, const CString& path, const CString& source = CString());
     bool SkinPicture(const CString& path, const CString& defaultName = CString());
     bool EnsureFolder(const CString& folder);
-    bool FindNoCaseInThumbnails(const CString& path) const;
+    // The path in `folder` for the file `name` that no picture or thumbnail
+    // of this run has taken: the name itself, else "_1", "_2"... before its
+    // extension; `name` becomes the name used.
+    CString MakeUniqueTarget(const CString& folder, CString& name) const;
     void ShowFailure();
     bool RunStep(bool (CAppletPublisher::*step)(), bool skinStep);
 

@@ -81,14 +81,8 @@ bool CAppletPublisher::savePicBytes(const CString& source, const CString& folder
         extension = ".jpg";
     if (scramble)
         extension = ScrambledExtension(extension);
-    const CString plainName = title + extension;
-    CString name = plainName;
-    CString target = JoinPath(folder, name);
-    for (int n = 1; FindTargetPath(target) >= 0 || FindNoCaseInThumbnails(target); ++n) {
-        name = plainName;
-        MakeNumberedName(name, n);
-        target = JoinPath(folder, name);
-    }
+    CString name = title + extension;
+    const CString target = MakeUniqueTarget(folder, name);
 
     const CString resolved = Resolve(source);
     if (!FileExists(resolved)) {
@@ -145,13 +139,25 @@ bool CAppletPublisher::savePicBytes(const CString& source, const CString& folder
     return true;
 }
 
-bool CAppletPublisher::FindNoCaseInThumbnails(const CString& path) const
+CString CAppletPublisher::MakeUniqueTarget(const CString& folder, CString& name) const
 {
-    for (const CString& thumbnail : m_thumbnails) {
-        if (thumbnail.CompareNoCase(path) == 0)
+    const auto taken = [&](const CString& path) {
+        if (FindTargetPath(path) >= 0)
             return true;
+        for (const CString& thumbnail : m_thumbnails) {
+            if (thumbnail.CompareNoCase(path) == 0)
+                return true;
+        }
+        return false;
+    };
+    const CString plainName = name;
+    CString target = JoinPath(folder, name);
+    for (int n = 1; taken(target); ++n) {
+        name = plainName;
+        MakeNumberedName(name, n);
+        target = JoinPath(folder, name);
     }
-    return false;
+    return target;
 }
 
 bool CAppletPublisher::SavePictureUnscaled(const CString& source, const CString& folder, const CString& prefix,
@@ -196,14 +202,8 @@ bool CAppletPublisher::WriteThumbnail(const CString& scenePath, const CString& s
     thumbnailPath.Empty();
     if (m_thumbnailWidth <= 0 || m_thumbnailHeight <= 0)
         return true;
-    const CString plainName = GetFileTitlePart(GetPublishedName(scenePath)) + "$nail$.jpg";
-    CString name = plainName;
-    CString path = JoinPath(sceneFolder, name);
-    for (int n = 1; FindTargetPath(path) >= 0 || FindNoCaseInThumbnails(path); ++n) {
-        name = plainName;
-        MakeNumberedName(name, n);
-        path = JoinPath(sceneFolder, name);
-    }
+    CString name = GetFileTitlePart(GetPublishedName(scenePath)) + "$nail$.jpg";
+    const CString path = MakeUniqueTarget(sceneFolder, name);
 
     const CString resolved = Resolve(scenePath);
     CImage picture;

@@ -145,9 +145,8 @@ TEST(PublishController, AnFtpFileNameKeepsOnlyItsNameAndOnlyTheRunsFolderIsRemov
     WriteFile(users.Path() / "keep/precious.txt", "the user's own file");
     const std::string name = (users.Path() / "keep/../keep/evil.html").string();
     PublishProject run("plain", {{"<ActiveOutput>0</ActiveOutput>", "<ActiveOutput>2</ActiveOutput>"},
-                                 {"<FileName>index.html</FileName>", "<FileName>" + name + "</FileName>"},
-                                 {"<Host/>", "<Host>127.0.0.1</Host>"},
-                                 {"<Port/>", "<Port>1</Port>"}});
+                                 {"<FileName>index.html</FileName>\n<Host/>\n<Port/>",
+                                  "<FileName>" + name + "</FileName>\n<Host>127.0.0.1</Host>\n<Port>1</Port>"}});
     run.Publish();
     EXPECT_EQ(fs::path(run.Controller().GetPagePath().str()).filename(), "evil.html");
     ASSERT_EQ(run.Controller().GetTempFolders().size(), 1u);
