@@ -2,6 +2,7 @@
 
 #include "platform/base/ShellPath.h"
 #include "shell/core/CopyRecording.h"
+#include "shell/core/FileDescriptor.h"
 #include "shell/core/FileUtilities.h"
 #include "shell/core/PathUtilities.h"
 #include "shell/core/PlaceholderText.h"
@@ -21,28 +22,6 @@ bool EntryExists(const CString& path)
     struct stat st {};
     return ::lstat(ToForwardSlashes(path), &st) == 0;
 }
-
-class CFd {
-public:
-    explicit CFd(int fd) : m_fd(fd) {}
-    ~CFd()
-    {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    CFd(const CFd&) = delete;
-    CFd& operator=(const CFd&) = delete;
-    int Get() const { return m_fd; }
-    // Closes now and tells whether the close succeeded.
-    bool Close()
-    {
-        int fd = m_fd;
-        m_fd = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
 
 bool WriteAll(int fd, const char* data, size_t count)
 {
@@ -72,11 +51,11 @@ bool CopyContent(int from, int to)
 // permission bits; a failed copy removes what it wrote.
 bool CopyToNewFile(const CString& source, const CString& target)
 {
-    CFd in(::open(ToForwardSlashes(source), O_RDONLY | O_CLOEXEC));
+    CFileDescriptor in(::open(ToForwardSlashes(source), O_RDONLY | O_CLOEXEC));
     struct stat st {};
     if (in.Get() < 0 || ::fstat(in.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     CString native = ToForwardSlashes(target);
-    CFd out(::open(native, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777));
+    CFileDescriptor out(::open(native, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777));
     if (out.Get() < 0) return false;
     bool ok = CopyContent(in.Get(), out.Get());
     ok = out.Close() && ok;

@@ -1,6 +1,7 @@
 #include "shell/core/FileUtilities.h"
 
 #include "platform/base/ShellPath.h"
+#include "shell/core/FileDescriptor.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,30 +13,22 @@
 
 namespace {
 
-// A file descriptor closed when it goes out of scope.
+// A regular file open for reading.
 class CReadFile {
 public:
     explicit CReadFile(const CString& path)
     {
         if (path.IsEmpty()) return;
-        int fd = ::open(ToForwardSlashes(path), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return;
+        // Non-blocking, so that a named pipe cannot hold the caller; only a
+        // regular file counts.
+        m_fd.Reset(::open(ToForwardSlashes(path), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         struct stat st {};
-        if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-            ::close(fd);
-            return;
-        }
-        m_fd = fd;
+        if (m_fd.IsOpen() && (::fstat(m_fd.Get(), &st) != 0 || !S_ISREG(st.st_mode))) m_fd.Reset();
+        if (!m_fd.IsOpen()) return;
         m_size = static_cast<std::uint64_t>(st.st_size);
     }
-    ~CReadFile()
-    {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    CReadFile(const CReadFile&) = delete;
-    CReadFile& operator=(const CReadFile&) = delete;
 
-    bool IsOpen() const { return m_fd >= 0; }
+    bool IsOpen() const { return m_fd.IsOpen(); }
     std::uint64_t Size() const { return m_size; }
 
     // Fills `buffer` as far as the file goes; the count read, 0 at the end or
@@ -43,8 +36,8 @@ public:
     size_t ReadFull(char* buffer, size_t count)
     {
         size_t done = 0;
-        while (m_fd >= 0 && done < count) {
-            ssize_t n = ::read(m_fd, buffer + done, count - done);
+        while (m_fd.IsOpen() && done < count) {
+            ssize_t n = ::read(m_fd.Get(), buffer + done, count - done);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
             done += static_cast<size_t>(n);
@@ -53,7 +46,7 @@ public:
     }
 
 private:
-    int m_fd = -1;
+    CFileDescriptor m_fd;
     std::uint64_t m_size = 0;
 };
 

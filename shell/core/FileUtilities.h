@@ -6,8 +6,8 @@
 
 // Tests of files that report by their result and never show a message.
 
-// True when the path names something that can be opened for reading and is
-// not a folder.
+// True when the path names a file that can be opened for reading; false for
+// a folder (and for pipes and devices).
 bool FileExists(const CString& path);
 
 // True when the path names an existing folder.

@@ -1,6 +1,7 @@
 #include "shell/core/PasswordCodec.h"
 
 #include "platform/base/FileError.h"
+#include "shell/core/FileDescriptor.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -24,21 +25,6 @@ constexpr const char* kBoxContext = "qmpwbox_";
 
 std::string ErrorText() { return std::strerror(errno); }
 
-class CFd {
-public:
-    explicit CFd(int fd) : m_fd(fd) {}
-    ~CFd()
-    {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    CFd(const CFd&) = delete;
-    CFd& operator=(const CFd&) = delete;
-    int Get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 // Makes every missing folder of `folder` with mode 0700.
 void MakeFolders(const std::string& folder)
 {
@@ -55,7 +41,7 @@ void MakeFolders(const std::string& folder)
 // file that cannot be read or is not a key.
 bool ReadKeyFile(const std::string& path, unsigned char* key, size_t size)
 {
-    CFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    CFileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (fd.Get() < 0) {
         if (errno == ENOENT) return false;
         throw FileError("Cannot read the password key " + path + ": " + ErrorText());
@@ -74,7 +60,7 @@ bool ReadKeyFile(const std::string& path, unsigned char* key, size_t size)
 bool WriteNewKeyFile(const std::string& path, const unsigned char* key, size_t size)
 {
     std::string temp = path + ".XXXXXX";
-    CFd fd(::mkostemp(temp.data(), O_CLOEXEC));
+    CFileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
     if (fd.Get() < 0) throw FileError("Cannot create the password key " + path + ": " + ErrorText());
     bool written = ::fchmod(fd.Get(), 0600) == 0 && ::write(fd.Get(), key, size) == static_cast<ssize_t>(size) &&
                    ::fsync(fd.Get()) == 0;

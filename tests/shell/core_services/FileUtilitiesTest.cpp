@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 TEST(FileUtilities, ExistenceOfFilesAndFolders)
@@ -16,6 +18,9 @@ TEST(FileUtilities, ExistenceOfFilesAndFolders)
     EXPECT_FALSE(FileExists(folder.c_str()));
     EXPECT_FALSE(FileExists((dir / "missing").c_str()));
     EXPECT_FALSE(FileExists(""));
+    std::string pipe = dir / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(FileExists(pipe.c_str()));   // and does not wait for a writer
 
     EXPECT_TRUE(FolderExists(folder.c_str()));
     EXPECT_FALSE(FolderExists(file.c_str()));

@@ -1,25 +1,14 @@
 #include "shell/core/PasswordCodec.h"
 
+#include "FileMode.h"
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-unsigned ModeOf(const std::string& path)
-{
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0;
-}
-
-}  // namespace
 
 TEST(PasswordCodec, RoundTripIsDeterministic)
 {
@@ -57,8 +46,8 @@ TEST(PasswordCodec, KeyFileIsPrivateAndMadeOnFirstUse)
     codec.Protect("secret");
     ASSERT_TRUE(fs::is_regular_file(key));
     EXPECT_EQ(fs::file_size(key), 32u);
-    EXPECT_EQ(ModeOf(key), 0600u);
-    EXPECT_EQ(ModeOf(dir / "config/quillmarch"), 0700u);
+    EXPECT_EQ(FileMode(key), 0600u);
+    EXPECT_EQ(FileMode(dir / "config/quillmarch"), 0700u);
 }
 
 TEST(PasswordCodec, PlainTextOfOlderFilesStandsAsItIs)

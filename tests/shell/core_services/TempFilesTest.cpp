@@ -3,26 +3,15 @@
 #include "shell/core/TempFileName.h"
 #include "shell/core/TempFolder.h"
 
+#include "FileMode.h"
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-unsigned ModeOf(const std::string& path)
-{
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0;
-}
-
-}  // namespace
 
 TEST(TempFiles, TempFileNameIsPrivateAndUnique)
 {
@@ -35,8 +24,8 @@ TEST(TempFiles, TempFileNameIsPrivateAndUnique)
     EXPECT_EQ(first.Left(GetPrivateTempFolder().GetLength() + 3), GetPrivateTempFolder() + "/QM");
     EXPECT_TRUE(fs::is_regular_file(first.str()));
     EXPECT_EQ(fs::file_size(first.str()), 0u);
-    EXPECT_EQ(ModeOf(first.str()), 0600u);
-    EXPECT_EQ(ModeOf(GetPrivateTempFolder().str()), 0700u);
+    EXPECT_EQ(FileMode(first.str()), 0600u);
+    EXPECT_EQ(FileMode(GetPrivateTempFolder().str()), 0700u);
 }
 
 TEST(TempFiles, PrivateFolderIsMadeAgainWhenRemoved)
@@ -45,7 +34,7 @@ TEST(TempFiles, PrivateFolderIsMadeAgainWhenRemoved)
     ASSERT_TRUE(DeleteFolderTree(folder));
     CTempFile file(GetTempFileNameQM());
     EXPECT_TRUE(fs::is_regular_file(file.GetPath().str()));
-    EXPECT_EQ(ModeOf(GetPrivateTempFolder().str()), 0700u);
+    EXPECT_EQ(FileMode(GetPrivateTempFolder().str()), 0700u);
 }
 
 TEST(TempFiles, TempFileDeletesItsFileAndToleratesNone)
