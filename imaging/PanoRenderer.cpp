@@ -1,0 +1,41 @@
+#include "imaging/PanoRenderer.h"
+
+#include "imaging/HotspotDots.h"
+
+#include <algorithm>
+#include <utility>
+
+void CPanoRenderer::ClampRange(float& max, float& min, float limitMax, float limitMin)
+{
+    max = Clamp(max, limitMin, limitMax);
+    min = Clamp(min, limitMin, limitMax);
+    if (min > max) {
+        std::swap(min, max);
+    }
+}
+
+void CPanoRenderer::SetTiltRange(float max, float min)
+{
+    ClampRange(max, min, m_tiltLimitMax, m_tiltLimitMin);
+    m_tiltMax = max;
+    m_tiltMin = min;
+}
+
+void CPanoRenderer::SetFovRange(float max, float min)
+{
+    ClampRange(max, min, m_fovLimitMax, m_fovLimitMin);
+    m_fovMax = max;
+    m_fovMin = min;
+}
+
+void CPanoRenderer::DrawHotspotDots()
+{
+    if (!m_output || !m_scene) {
+        return;
+    }
+    const std::vector<CHotspotPoint>& hotspots = m_scene->GetHotspots();
+    const std::size_t count = std::min(hotspots.size(), m_projected.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        DrawHotspotDot(*m_output, m_projected[i], hotspots[i].name);
+    }
+}

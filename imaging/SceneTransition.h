@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/gdi/DibBuffer.h"
+
+// A transition from the old view to the new one, drawn step by step into
+// the viewer's output buffer. The buffers are not owned and must outlive the
+// transition until End.
+class CSceneTransition {
+public:
+    virtual ~CSceneTransition() = default;
+
+    virtual void SetImages(const CDibBuffer* oldImage, const CDibBuffer* newImage) = 0;
+    virtual void SetOutput(CDibBuffer* output) = 0;
+    virtual void SetSize(int width, int height) = 0;
+    // Draws the step `percent` (0 the old image, 100 the new one).
+    virtual void Blend(int percent) = 0;
+    // Before the first step.
+    virtual void Begin() {}
+    // Ends the transition and forgets its buffers; the viewer ends the
+    // current transition when it installs another.
+    virtual void End() = 0;
+};
