@@ -189,6 +189,52 @@ bool CAngularRenderer::UpdateIfChanged()
     return drawn;
 }
 
+void CAngularRenderer::RenderRows(bool sphere, float middle, float rowsPerRadian)
+{
+    CRowGeometry row;
+    row.table = m_table.get();
+    row.viewWidth = m_viewWidth;
+    row.halfWidth = m_halfWidth;
+    row.centreX = m_centreX;
+    row.pan = m_pan;
+    row.perRadian = m_pixelsPerRadian;
+    row.sourceWidth = static_cast<float>(m_source.width);
+    row.sourceHeight = static_cast<float>(m_source.height);
+    row.sphere = sphere;
+    row.middle = middle;
+    row.rowsPerRadian = rowsPerRadian;
+    for (int i = 0; i < m_viewHeight; ++i) {
+        const float v = m_centreY - static_cast<float>(i);
+        row.z = m_focal * m_cosTilt + v * m_sinTilt;
+        row.inverseZ = 1.0f / row.z;
+        row.numerator = m_cosTilt * v - m_focal * m_sinTilt;
+        row.behind = row.z < 0.0f ? kPi : 0.0f;
+        ComputeRowPositions(row, m_columns.get() + Index(0, i), m_rows.get() + Index(0, i));
+    }
+    SampleRows(0.0f);
+    ProjectHotspots();
+}
+
+// Samples the view row by row, adding a non-zero shift to the stored columns
+// first. While a row is sampled the source of the next one is fetched into
+// the cache: its pixels lie along a curve through many rows of the picture,
+// a pattern the processor's own prefetching does not follow.
+void CAngularRenderer::SampleRows(float shift)
+{
+    const float width = static_cast<float>(m_source.width);
+    for (int i = 0; i < m_viewHeight; ++i) {
+        float* columns = m_columns.get() + Index(0, i);
+        if (shift != 0.0f) {
+            ShiftColumns(columns, m_viewWidth, shift, width);
+        }
+        CPrefetchRow next;
+        if (i + 1 < m_viewHeight) {
+            next = {m_columns.get() + Index(0, i + 1), m_rows.get() + Index(0, i + 1), shift};
+        }
+        SampleRow(m_source, columns, m_rows.get() + Index(0, i), m_viewWidth, m_output->BufferRow(i), next);
+    }
+}
+
 void CAngularRenderer::RenderFast()
 {
     if (!CanDraw() || std::fabs(m_panChange) <= kChangeEpsilon) {
@@ -200,30 +246,7 @@ void CAngularRenderer::RenderFast()
     }
     const float width = static_cast<float>(m_source.width);
     const float shift = change * width / kTwoPi;
-    constexpr int kAhead = 24;   // pixels between a prefetch and its use
-    for (int i = 0; i < m_viewHeight; ++i) {
-        float* columns = m_columns.get() + Index(0, i);
-        const float* rows = m_rows.get() + Index(0, i);
-        std::uint8_t* out = m_output->BufferRow(i);
-        for (int j = 0; j < m_viewWidth; ++j) {
-            if (j + kAhead < m_viewWidth) {
-                float ahead = columns[j + kAhead] + shift;
-                if (ahead >= width) {
-                    ahead -= width;
-                }
-                PrefetchBilinear(m_source, ahead, rows[j + kAhead]);
-            }
-            float column = columns[j] + shift;
-            if (column >= width) {
-                column -= width;
-            }
-            if (column < 0.0f) {
-                column += width;
-            }
-            columns[j] = column;
-            SampleBilinear(m_source, column, rows[j], out + j * 3);
-        }
-    }
+    SampleRows(shift);
     ProjectHotspots();
 }
 

@@ -2,6 +2,7 @@
 
 #include "imaging/ArctanTable.h"
 #include "imaging/BilinearSampler.h"
+#include "imaging/RenderKernels.h"
 #include "imaging/PanoRenderer.h"
 
 #include <cmath>
@@ -54,11 +55,12 @@ protected:
     // The elevation of source row y (picture pixels from the top).
     virtual float HotspotElevation(float y) const = 0;
 
-    // The loop of a full render; Vertical maps the tangent-like ratio t of
-    // a ray to its source row.
-    template <class Vertical>
-    void RenderRows(Vertical vertical);
+    // The full render: the source positions of every row, then the
+    // sampling. The sphere takes a ray's source row from its polar angle,
+    // the cylinder from its height on the cylinder (`middle` - R * t).
+    void RenderRows(bool sphere, float middle, float rowsPerRadian);
     void RenderFast();
+    void SampleRows(float shift);
     void ProjectHotspots();
     void NotifyListener();
     void FreeTables();
@@ -90,56 +92,3 @@ protected:
 private:
     void FullRender();
 };
-
-template <class Vertical>
-void CAngularRenderer::RenderRows(Vertical vertical)
-{
-    const CArctanTable& table = *m_table;
-    const int w = m_viewWidth;
-    const int h = m_viewHeight;
-    const float f = m_focal;
-    const float sT = m_sinTilt;
-    const float cT = m_cosTilt;
-    const float pan = m_pan;
-    const float twicePan = 2.0f * pan;
-    const float perRadian = m_pixelsPerRadian;
-    const float width = static_cast<float>(m_source.width);
-    const float height = static_cast<float>(m_source.height);
-    for (int i = 0; i < h; ++i) {
-        const float v = m_centreY - static_cast<float>(i);
-        const float z = f * cT + v * sT;
-        const float numerator = cT * v - f * sT;
-        const float behind = z < 0.0f ? kPi : 0.0f;
-        const float inverseZ = 1.0f / z;
-        float* columns = m_columns.get() + Index(0, i);
-        float* rows = m_rows.get() + Index(0, i);
-        std::uint8_t* out = m_output->BufferRow(i);
-        for (int j = 0; j < m_halfWidth; ++j) {
-            const float x = static_cast<float>(j) - m_centreX;
-            float a = table.Atan(x * inverseZ) + pan + behind;
-            if (a > kTwoPi) {
-                a -= kTwoPi;
-            } else if (a < 0.0f) {
-                a += kTwoPi;
-            }
-            float mirrored = twicePan - a;
-            if (mirrored > kTwoPi) {
-                mirrored -= kTwoPi;
-            } else if (mirrored < 0.0f) {
-                mirrored += kTwoPi;
-            }
-            const float t = numerator / std::sqrt(x * x + z * z);
-            const float y = Clamp(vertical(t), 0.0f, height);
-            const float column = Clamp(a * perRadian, 0.0f, width);
-            const float mirroredColumn = Clamp(mirrored * perRadian, 0.0f, width);
-            const int k = w - 1 - j;
-            columns[j] = column;
-            rows[j] = y;
-            columns[k] = mirroredColumn;
-            rows[k] = y;
-            SampleBilinear(m_source, column, y, out + j * 3);
-            SampleBilinear(m_source, mirroredColumn, y, out + k * 3);
-        }
-    }
-    ProjectHotspots();
-}

@@ -19,6 +19,7 @@ public:
     CArctanTable();
 
     float Entry(int i) const { return m_entries[static_cast<std::size_t>(i)]; }
+    const float* Data() const { return m_entries.data(); }
 
     // The arctangent of a ratio from the table, by the ratio's range.
     float Atan(float b) const

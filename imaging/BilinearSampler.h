@@ -49,15 +49,3 @@ inline void SampleBilinear(const CSourcePixels& src, float x, float y, std::uint
         out[k] = static_cast<std::uint8_t>(value >> 20);
     }
 }
-
-// Brings the stored sampling position's memory into the cache ahead of use.
-inline void PrefetchBilinear(const CSourcePixels& src, float x, float y)
-{
-    int c0 = static_cast<int>(x);
-    int r0 = static_cast<int>(y);
-    if (c0 >= src.width) c0 = src.width - 1;
-    if (r0 >= src.height) r0 = src.height - 1;
-    const std::uint8_t* row0 = src.bits + static_cast<std::ptrdiff_t>(r0) * src.stride + c0 * 3;
-    __builtin_prefetch(row0);
-    __builtin_prefetch(r0 + 1 < src.height ? row0 + src.stride : row0);
-}

@@ -73,9 +73,7 @@ void CCylinderRenderer::SetFov(float fov)
 
 void CCylinderRenderer::RenderSmooth()
 {
-    const float middle = static_cast<float>(m_source.height / 2);
-    const float perRadian = m_pixelsPerRadian;
-    RenderRows([middle, perRadian](float t) { return middle - perRadian * t; });
+    RenderRows(false, static_cast<float>(m_source.height / 2), 0.0f);
 }
 
 float CCylinderRenderer::HotspotElevation(float y) const

@@ -40,9 +40,7 @@ void CSphereRenderer::SetFov(float fov)
 
 void CSphereRenderer::RenderSmooth()
 {
-    const CArctanTable& table = *m_table;
-    const float rowsPerRadian = static_cast<float>(m_source.height) / kPi;
-    RenderRows([&table, rowsPerRadian](float t) { return table.PolarAngle(t) * rowsPerRadian; });
+    RenderRows(true, 0.0f, static_cast<float>(m_source.height) / kPi);
 }
 
 float CSphereRenderer::HotspotElevation(float y) const
