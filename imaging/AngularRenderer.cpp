@@ -143,6 +143,13 @@ float CAngularRenderer::FocalLength(float fov) const
     return static_cast<float>(m_viewWidth / 2.0 / std::tan(half));
 }
 
+float CAngularRenderer::StoredColumn(int x, int y) const
+{
+    const float column = m_columns[Index(x, y)] + m_columnShift;
+    const float width = static_cast<float>(m_source.width);
+    return column >= width && m_columnShift != 0.0f ? column - width : column;
+}
+
 bool CAngularRenderer::CanDraw() const
 {
     return m_table && m_source.bits && m_output && m_columns && m_rows && std::isfinite(m_focal);
@@ -211,27 +218,18 @@ void CAngularRenderer::RenderRows(bool sphere, float middle, float rowsPerRadian
         row.behind = row.z < 0.0f ? kPi : 0.0f;
         ComputeRowPositions(row, m_columns.get() + Index(0, i), m_rows.get() + Index(0, i));
     }
-    SampleRows(0.0f);
+    m_columnShift = 0.0f;
+    SampleRows();
     ProjectHotspots();
 }
 
-// Samples the view row by row, adding a non-zero shift to the stored columns
-// first. While a row is sampled the source of the next one is fetched into
-// the cache: its pixels lie along a curve through many rows of the picture,
-// a pattern the processor's own prefetching does not follow.
-void CAngularRenderer::SampleRows(float shift)
+// Samples the view row by row at the stored positions, the columns moved by
+// the pan turned since the full render.
+void CAngularRenderer::SampleRows()
 {
-    const float width = static_cast<float>(m_source.width);
     for (int i = 0; i < m_viewHeight; ++i) {
-        float* columns = m_columns.get() + Index(0, i);
-        if (shift != 0.0f) {
-            ShiftColumns(columns, m_viewWidth, shift, width);
-        }
-        CPrefetchRow next;
-        if (i + 1 < m_viewHeight) {
-            next = {m_columns.get() + Index(0, i + 1), m_rows.get() + Index(0, i + 1), shift};
-        }
-        SampleRow(m_source, columns, m_rows.get() + Index(0, i), m_viewWidth, m_output->BufferRow(i), next);
+        SampleRow(m_source, m_columns.get() + Index(0, i), m_rows.get() + Index(0, i), m_columnShift, m_viewWidth,
+                  m_output->BufferRow(i));
     }
 }
 
@@ -245,8 +243,11 @@ void CAngularRenderer::RenderFast()
         change += kTwoPi;
     }
     const float width = static_cast<float>(m_source.width);
-    const float shift = change * width / kTwoPi;
-    SampleRows(shift);
+    m_columnShift += change * width / kTwoPi;
+    if (m_columnShift >= width) {
+        m_columnShift -= width;
+    }
+    SampleRows();
     ProjectHotspots();
 }
 

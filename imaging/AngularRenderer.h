@@ -37,8 +37,8 @@ public:
     // buffer and its two position tables.
     bool CanDraw() const;
 
-    // The stored source position of output pixel (x, y) in buffer order.
-    float StoredColumn(int x, int y) const { return m_columns[Index(x, y)]; }
+    // The source position of output pixel (x, y) in buffer order.
+    float StoredColumn(int x, int y) const;
     float StoredRow(int x, int y) const { return m_rows[Index(x, y)]; }
 
     // Wraps an angle into [0, 2 pi] by whole turns.
@@ -60,7 +60,7 @@ protected:
     // the cylinder from its height on the cylinder (`middle` - R * t).
     void RenderRows(bool sphere, float middle, float rowsPerRadian);
     void RenderFast();
-    void SampleRows(float shift);
+    void SampleRows();
     void ProjectHotspots();
     void NotifyListener();
     void FreeTables();
@@ -88,6 +88,7 @@ protected:
     float m_lastTilt = 10.0f;
     float m_lastFov = 10.0f;
     float m_panChange = 0.0f;
+    float m_columnShift = 0.0f;   // source columns turned since the full render
 
 private:
     void FullRender();

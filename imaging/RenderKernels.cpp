@@ -45,44 +45,19 @@ void PositionAt(const CRowGeometry& g, int j, float* columns, float* rows)
     rows[k] = y;
 }
 
-void ShiftScalar(float* columns, int first, int count, float shift, float width)
+// The column of a stored position moved by the shift, in [0, width].
+float Shifted(float column, float shift, float width)
 {
-    for (int j = first; j < count; ++j) {
-        float column = columns[j] + shift;
-        if (column >= width) {
-            column -= width;
-        }
-        if (column < 0.0f) {
-            column += width;
-        }
-        columns[j] = column;
-    }
+    column += shift;
+    return column >= width && shift != 0.0f ? column - width : column;
 }
 
-void SampleScalar(const CSourcePixels& source, const float* columns, const float* rows, int first, int count,
-                  std::uint8_t* out)
+void SampleScalar(const CSourcePixels& source, const float* columns, const float* rows, float shift, int first,
+                  int count, std::uint8_t* out)
 {
+    const float width = static_cast<float>(source.width);
     for (int j = first; j < count; ++j) {
-        SampleBilinear(source, columns[j], rows[j], out + j * 3);
-    }
-}
-
-// Brings the two source rows of a later sampling position into the cache.
-void PrefetchAt(const CSourcePixels& source, float column, float row)
-{
-    int c = static_cast<int>(column);
-    int r = static_cast<int>(row);
-    if (c >= source.width) {
-        c -= source.width;
-    }
-    if (c < 0 || c >= source.width || r < 0) {
-        return;
-    }
-    r = r < source.height ? r : source.height - 1;
-    const std::uint8_t* pixel = source.bits + static_cast<std::ptrdiff_t>(r) * source.stride + c * 3;
-    __builtin_prefetch(pixel);
-    if (r + 1 < source.height) {
-        __builtin_prefetch(pixel + source.stride);
+        SampleBilinear(source, Shifted(columns[j], shift, width), rows[j], out + j * 3);
     }
 }
 
@@ -187,19 +162,15 @@ __attribute__((target("avx2"))) void ComputeRowAvx2(const CRowGeometry& g, float
     }
 }
 
-__attribute__((target("avx2"))) void ShiftAvx2(float* columns, int count, float shift, float width)
+// Four eight-byte loads at byte offsets: plain loads, which keep more cache
+// misses in flight than a gather does.
+__attribute__((target("avx2"))) __m256i LoadPairs(const std::uint8_t* bits, const int* offsets)
 {
-    const __m256 vShift = _mm256_set1_ps(shift);
-    const __m256 vWidth = _mm256_set1_ps(width);
-    const __m256 zero = _mm256_setzero_ps();
-    int j = 0;
-    for (; j + 8 <= count; j += 8) {
-        __m256 column = _mm256_add_ps(_mm256_loadu_ps(columns + j), vShift);
-        column = _mm256_blendv_ps(column, _mm256_sub_ps(column, vWidth), _mm256_cmp_ps(column, vWidth, _CMP_GE_OQ));
-        column = _mm256_blendv_ps(column, _mm256_add_ps(column, vWidth), _mm256_cmp_ps(column, zero, _CMP_LT_OQ));
-        _mm256_storeu_ps(columns + j, column);
+    long long q[4];
+    for (int k = 0; k < 4; ++k) {
+        std::memcpy(&q[k], bits + offsets[k], sizeof(long long));
     }
-    ShiftScalar(columns, j, count, shift, width);
+    return _mm256_setr_epi64x(q[0], q[1], q[2], q[3]);
 }
 
 // One channel of eight pixels: ((A * 1024 + (B - A) wx) * 1024 + (bottom -
@@ -219,8 +190,11 @@ __attribute__((target("avx2"))) __m256i Channel8(__m256i a, __m256i b, __m256i c
 }
 
 __attribute__((target("avx2"))) void SampleAvx2(const CSourcePixels& source, const float* columns, const float* rows,
-                                                int count, std::uint8_t* out, const CPrefetchRow& ahead)
+                                                float shift, int count, std::uint8_t* out)
 {
+    const __m256 columnShift = _mm256_set1_ps(shift);
+    const __m256 sourceWidth = _mm256_set1_ps(static_cast<float>(source.width));
+    const __m256 wraps = shift != 0.0f ? _mm256_castsi256_ps(_mm256_set1_epi32(-1)) : _mm256_setzero_ps();
     const __m256 scale = _mm256_set1_ps(1024.0f);
     const __m256i fraction = _mm256_set1_epi32(1023);
     const __m256i one = _mm256_set1_epi32(1);
@@ -234,10 +208,10 @@ __attribute__((target("avx2"))) void SampleAvx2(const CSourcePixels& source, con
     const __m128i pack = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
     int j = 0;
     for (; j + 8 <= count; j += 8) {
-        if (ahead.columns) {
-            PrefetchAt(source, ahead.columns[j] + ahead.shift, ahead.rows[j]);
-        }
-        const __m256i xi = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_loadu_ps(columns + j), scale));
+        __m256 column = _mm256_add_ps(_mm256_loadu_ps(columns + j), columnShift);
+        const __m256 past = _mm256_and_ps(wraps, _mm256_cmp_ps(column, sourceWidth, _CMP_GE_OQ));
+        column = _mm256_blendv_ps(column, _mm256_sub_ps(column, sourceWidth), past);
+        const __m256i xi = _mm256_cvttps_epi32(_mm256_mul_ps(column, scale));
         const __m256i yi = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_loadu_ps(rows + j), scale));
         __m256i c0 = _mm256_srai_epi32(xi, 10);
         __m256i r0 = _mm256_srai_epi32(yi, 10);
@@ -259,17 +233,20 @@ __attribute__((target("avx2"))) void SampleAvx2(const CSourcePixels& source, con
         // Each pair of corners is read with one eight-byte load, which needs
         // the right neighbour next to the left one and eight readable bytes.
         const __m256i wrapped = _mm256_cmpeq_epi32(c1, _mm256_setzero_si256());
-        const __m256i past = _mm256_or_si256(wrapped, _mm256_or_si256(_mm256_cmpgt_epi32(oa, lastOffset),
+        const __m256i outside = _mm256_or_si256(wrapped, _mm256_or_si256(_mm256_cmpgt_epi32(oa, lastOffset),
                                                                       _mm256_cmpgt_epi32(oc, lastOffset)));
-        if (!_mm256_testz_si256(past, past)) {
-            SampleScalar(source, columns, rows, j, j + 8, out);
+        if (!_mm256_testz_si256(outside, outside)) {
+            SampleScalar(source, columns, rows, shift, j, j + 8, out);
             continue;
         }
-        const long long* pairs = reinterpret_cast<const long long*>(source.bits);
-        const __m256i top0 = _mm256_i32gather_epi64(pairs, _mm256_castsi256_si128(oa), 1);
-        const __m256i top1 = _mm256_i32gather_epi64(pairs, _mm256_extracti128_si256(oa, 1), 1);
-        const __m256i bottom0 = _mm256_i32gather_epi64(pairs, _mm256_castsi256_si128(oc), 1);
-        const __m256i bottom1 = _mm256_i32gather_epi64(pairs, _mm256_extracti128_si256(oc, 1), 1);
+        alignas(32) int topOffsets[8];
+        alignas(32) int bottomOffsets[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(topOffsets), oa);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(bottomOffsets), oc);
+        const __m256i top0 = LoadPairs(source.bits, topOffsets);
+        const __m256i top1 = LoadPairs(source.bits, topOffsets + 4);
+        const __m256i bottom0 = LoadPairs(source.bits, bottomOffsets);
+        const __m256i bottom1 = LoadPairs(source.bits, bottomOffsets + 4);
         // Split into corners; the pixels then stand in the order 0 1 4 5 2 3 6 7.
         const __m256i split = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 8, 9, 10, -1, 11, 12, 13, -1,
                                                0, 1, 2, -1, 3, 4, 5, -1, 8, 9, 10, -1, 11, 12, 13, -1);
@@ -306,7 +283,120 @@ __attribute__((target("avx2"))) void SampleAvx2(const CSourcePixels& source, con
             std::memcpy(target + 12, bytes + 16, 12);
         }
     }
-    SampleScalar(source, columns, rows, j, count, out);
+    SampleScalar(source, columns, rows, shift, j, count, out);
+}
+
+
+// ---- AVX-512 form of the sampling, sixteen pixels at a time ----
+
+#define QM_AVX512 __attribute__((target("avx512f,avx512bw,avx512dq,avx512vl,avx512vbmi")))
+
+QM_AVX512 __m512i LoadPairs8(const std::uint8_t* bits, const int* offsets)
+{
+    long long q[8];
+    for (int k = 0; k < 8; ++k) {
+        std::memcpy(&q[k], bits + offsets[k], sizeof(long long));
+    }
+    return _mm512_setr_epi64(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7]);
+}
+
+QM_AVX512 __m512i Channel16(__m512i a, __m512i b, __m512i c, __m512i d, __m512i wx, __m512i wy, int shift)
+{
+    const __m512i mask = _mm512_set1_epi32(0xFF);
+    a = _mm512_and_si512(_mm512_srli_epi32(a, shift), mask);
+    b = _mm512_and_si512(_mm512_srli_epi32(b, shift), mask);
+    c = _mm512_and_si512(_mm512_srli_epi32(c, shift), mask);
+    d = _mm512_and_si512(_mm512_srli_epi32(d, shift), mask);
+    const __m512i top = _mm512_add_epi32(_mm512_slli_epi32(a, 10), _mm512_mullo_epi32(_mm512_sub_epi32(b, a), wx));
+    const __m512i bottom = _mm512_add_epi32(_mm512_slli_epi32(c, 10), _mm512_mullo_epi32(_mm512_sub_epi32(d, c), wx));
+    const __m512i full =
+        _mm512_add_epi32(_mm512_slli_epi32(top, 10), _mm512_mullo_epi32(_mm512_sub_epi32(bottom, top), wy));
+    return _mm512_srai_epi32(full, 20);
+}
+
+QM_AVX512 void SampleAvx512(const CSourcePixels& source, const float* columns, const float* rows, float shift,
+                            int count, std::uint8_t* out)
+{
+    const __m512 columnShift = _mm512_set1_ps(shift);
+    const __m512 sourceWidth = _mm512_set1_ps(static_cast<float>(source.width));
+    const __mmask16 wraps = shift != 0.0f ? 0xFFFF : 0;
+    const __m512 scale = _mm512_set1_ps(1024.0f);
+    const __m512i fraction = _mm512_set1_epi32(1023);
+    const __m512i one = _mm512_set1_epi32(1);
+    const __m512i width = _mm512_set1_epi32(source.width);
+    const __m512i lastColumn = _mm512_set1_epi32(source.width - 1);
+    const __m512i height = _mm512_set1_epi32(source.height);
+    const __m512i lastRow = _mm512_set1_epi32(source.height - 1);
+    const __m512i stride = _mm512_set1_epi32(source.stride);
+    const long long size = static_cast<long long>(source.stride) * source.height;
+    const __m512i lastOffset = _mm512_set1_epi32(static_cast<int>(size - 8));
+    const __m512i split = _mm512_broadcast_i32x4(_mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 8, 9, 10, -1, 11, 12, 13, -1));
+    // The shuffles below leave pixel order[i] in lane i; back is its inverse.
+    const __m512i order = _mm512_setr_epi32(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
+    const __m512i back = _mm512_setr_epi32(0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15);
+    alignas(64) std::uint8_t packIndex[64] = {};
+    for (int o = 0; o < 48; ++o) {
+        packIndex[o] = static_cast<std::uint8_t>(o / 3 * 4 + o % 3);
+    }
+    const __m512i pack = _mm512_load_si512(packIndex);
+    const __mmask64 pixelBytes = (1ULL << 48) - 1;
+    int j = 0;
+    for (; j + 16 <= count; j += 16) {
+        __m512 column = _mm512_add_ps(_mm512_loadu_ps(columns + j), columnShift);
+        const __mmask16 past = wraps & _mm512_cmp_ps_mask(column, sourceWidth, _CMP_GE_OQ);
+        column = _mm512_mask_sub_ps(column, past, column, sourceWidth);
+        const __m512i xi = _mm512_cvttps_epi32(_mm512_mul_ps(column, scale));
+        const __m512i yi = _mm512_cvttps_epi32(_mm512_mul_ps(_mm512_loadu_ps(rows + j), scale));
+        __m512i c0 = _mm512_srai_epi32(xi, 10);
+        __m512i r0 = _mm512_srai_epi32(yi, 10);
+        const __m512i wx = _mm512_and_si512(xi, fraction);
+        const __mmask16 pastTop = _mm512_cmpgt_epi32_mask(r0, lastRow);
+        const __m512i wy = _mm512_maskz_and_epi32(static_cast<__mmask16>(~pastTop), yi, fraction);
+        c0 = _mm512_mask_sub_epi32(c0, _mm512_cmpgt_epi32_mask(c0, lastColumn), c0, width);
+        r0 = _mm512_mask_mov_epi32(r0, pastTop, lastRow);
+        __m512i c1 = _mm512_add_epi32(c0, one);
+        const __mmask16 wrapped = _mm512_cmpeq_epi32_mask(c1, width);
+        __m512i r1 = _mm512_add_epi32(r0, one);
+        r1 = _mm512_maskz_mov_epi32(static_cast<__mmask16>(~_mm512_cmpeq_epi32_mask(r1, height)), r1);
+        const __m512i x0 = _mm512_add_epi32(c0, _mm512_add_epi32(c0, c0));
+        const __m512i oa = _mm512_add_epi32(_mm512_mullo_epi32(r0, stride), x0);
+        const __m512i oc = _mm512_add_epi32(_mm512_mullo_epi32(r1, stride), x0);
+        // Each pair of corners is read with one eight-byte load, which needs
+        // the right neighbour next to the left one and eight readable bytes.
+        if (wrapped | _mm512_cmpgt_epi32_mask(oa, lastOffset) | _mm512_cmpgt_epi32_mask(oc, lastOffset)) {
+            SampleScalar(source, columns, rows, shift, j, j + 16, out);
+            continue;
+        }
+        alignas(64) int topOffsets[16];
+        alignas(64) int bottomOffsets[16];
+        _mm512_store_si512(topOffsets, oa);
+        _mm512_store_si512(bottomOffsets, oc);
+        const __m512 t0 = _mm512_castsi512_ps(_mm512_shuffle_epi8(LoadPairs8(source.bits, topOffsets), split));
+        const __m512 t1 = _mm512_castsi512_ps(_mm512_shuffle_epi8(LoadPairs8(source.bits, topOffsets + 8), split));
+        const __m512 u0 = _mm512_castsi512_ps(_mm512_shuffle_epi8(LoadPairs8(source.bits, bottomOffsets), split));
+        const __m512 u1 = _mm512_castsi512_ps(_mm512_shuffle_epi8(LoadPairs8(source.bits, bottomOffsets + 8), split));
+        const __m512i a = _mm512_castps_si512(_mm512_shuffle_ps(t0, t1, 0x88));
+        const __m512i b = _mm512_castps_si512(_mm512_shuffle_ps(t0, t1, 0xDD));
+        const __m512i c = _mm512_castps_si512(_mm512_shuffle_ps(u0, u1, 0x88));
+        const __m512i d = _mm512_castps_si512(_mm512_shuffle_ps(u0, u1, 0xDD));
+        const __m512i wxOrdered = _mm512_permutexvar_epi32(order, wx);
+        const __m512i wyOrdered = _mm512_permutexvar_epi32(order, wy);
+        const __m512i blue = Channel16(a, b, c, d, wxOrdered, wyOrdered, 0);
+        const __m512i green = Channel16(a, b, c, d, wxOrdered, wyOrdered, 8);
+        const __m512i red = Channel16(a, b, c, d, wxOrdered, wyOrdered, 16);
+        const __m512i pixels = _mm512_permutexvar_epi32(
+            back, _mm512_or_si512(blue, _mm512_or_si512(_mm512_slli_epi32(green, 8), _mm512_slli_epi32(red, 16))));
+        _mm512_mask_storeu_epi8(out + j * 3, pixelBytes, _mm512_permutexvar_epi8(pack, pixels));
+    }
+    SampleAvx2(source, columns + j, rows + j, shift, count - j, out + j * 3);
+}
+
+bool HasAvx512()
+{
+    static const bool avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                               __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl") &&
+                               __builtin_cpu_supports("avx512vbmi");
+    return avx512;
 }
 
 bool HasAvx2()
@@ -339,27 +429,22 @@ void ComputeRowPositionsScalar(const CRowGeometry& row, float* columns, float* r
     }
 }
 
-void SampleRowScalar(const CSourcePixels& source, const float* columns, const float* rows, int count,
+void SampleRowScalar(const CSourcePixels& source, const float* columns, const float* rows, float shift, int count,
                      std::uint8_t* out)
 {
-    SampleScalar(source, columns, rows, 0, count, out);
+    SampleScalar(source, columns, rows, shift, 0, count, out);
 }
 
-void ShiftColumns(float* columns, int count, float shift, float width)
+void SampleRow(const CSourcePixels& source, const float* columns, const float* rows, float shift, int count,
+               std::uint8_t* out)
 {
-    if (HasAvx2()) {
-        ShiftAvx2(columns, count, shift, width);
+    if (HasAvx512() && Addressable(source)) {
+        SampleAvx512(source, columns, rows, shift, count, out);
         return;
     }
-    ShiftScalar(columns, 0, count, shift, width);
-}
-
-void SampleRow(const CSourcePixels& source, const float* columns, const float* rows, int count, std::uint8_t* out,
-               const CPrefetchRow& ahead)
-{
     if (HasAvx2() && Addressable(source)) {
-        SampleAvx2(source, columns, rows, count, out, ahead);
+        SampleAvx2(source, columns, rows, shift, count, out);
         return;
     }
-    SampleScalar(source, columns, rows, 0, count, out);
+    SampleScalar(source, columns, rows, shift, 0, count, out);
 }

@@ -32,23 +32,13 @@ struct CRowGeometry {
 // from the table arctangent, the right half mirrored (azimuth 2 pan - a).
 void ComputeRowPositions(const CRowGeometry& row, float* columns, float* rows);
 
-// Adds `shift` to every stored column and wraps it into [0, width).
-void ShiftColumns(float* columns, int count, float shift, float width);
-
-// The stored positions of the row sampled next, whose source is fetched into
-// the cache while this row is sampled; its columns are still to be shifted
-// by `shift`.
-struct CPrefetchRow {
-    const float* columns = nullptr;
-    const float* rows = nullptr;
-    float shift = 0.0f;
-};
-
-// Samples `count` output pixels at their stored positions into `out`.
-void SampleRow(const CSourcePixels& source, const float* columns, const float* rows, int count, std::uint8_t* out,
-               const CPrefetchRow& ahead = {});
+// Samples `count` output pixels at their stored positions into `out`. A
+// non-zero `shift` in [0, width) moves every stored column, wrapping it
+// into [0, width).
+void SampleRow(const CSourcePixels& source, const float* columns, const float* rows, float shift, int count,
+               std::uint8_t* out);
 
 // The scalar forms, whatever the processor.
 void ComputeRowPositionsScalar(const CRowGeometry& row, float* columns, float* rows);
-void SampleRowScalar(const CSourcePixels& source, const float* columns, const float* rows, int count,
+void SampleRowScalar(const CSourcePixels& source, const float* columns, const float* rows, float shift, int count,
                      std::uint8_t* out);

@@ -30,14 +30,21 @@ TEST(RenderKernels, SamplingMatchesTheScalarFormula)
         const float edges[][2] = {{static_cast<float>(width), 3.5f}, {width - 0.25f, 39.75f}, {0.0f, 40.0f},
                                   {width - 1.0f, 39.0f}, {0.0f, 0.0f}, {width - 0.5f, 40.0f}};
         for (std::size_t k = 0; k < std::size(edges); ++k) {
-            columns[k * 9] = edges[k][0];
-            rows[k * 9] = edges[k][1];
+            columns[k * 2] = edges[k][0];
+            rows[k * 2] = edges[k][1];
         }
-        std::vector<std::uint8_t> vector(columns.size() * 3 + 1, 0xAB);
-        std::vector<std::uint8_t> scalar(columns.size() * 3 + 1, 0xAB);
-        SampleRow(source, columns.data(), rows.data(), static_cast<int>(columns.size()), vector.data());
-        SampleRowScalar(source, columns.data(), rows.data(), static_cast<int>(columns.size()), scalar.data());
-        EXPECT_EQ(vector, scalar) << width;
+        // Unshifted, and shifted by a pan turned since (wrapping past W).
+        for (float shift : {0.0f, width * 0.37f, width - 0.001f}) {
+            std::vector<std::uint8_t> vector(columns.size() * 3 + 1, 0xAB);
+            std::vector<std::uint8_t> scalar(columns.size() * 3 + 1, 0xAB);
+            // A long row runs through the widest vectors, a short one
+            // through the narrower ones.
+            for (int count : {static_cast<int>(columns.size()), 15}) {
+                SampleRow(source, columns.data(), rows.data(), shift, count, vector.data());
+                SampleRowScalar(source, columns.data(), rows.data(), shift, count, scalar.data());
+                EXPECT_EQ(vector, scalar) << width << " " << shift << " " << count;
+            }
+        }
     }
 }
 
