@@ -4,7 +4,8 @@
 
 // Opens folders, pages and addresses with the user's default application.
 // Callable from the publish worker; the window layer's implementation hands
-// the path to the desktop as one argument, never through a shell.
+// the path to the desktop as one argument, never through a shell. Each
+// returns false when the desktop could not start an application for it.
 class CLauncher {
 public:
     virtual ~CLauncher() = default;

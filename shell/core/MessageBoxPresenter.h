@@ -37,7 +37,9 @@ public:
     virtual ~CMessageBoxPresenter() = default;
 
     // Shows a box and returns the button that closed it (IDOK, IDCANCEL,
-    // IDYES, IDNO). Callable from any thread.
+    // IDYES, IDNO). Callable from any thread. `owner` may have been
+    // destroyed since IsWindow said it exists (another thread closes
+    // windows); the presenter then shows the box without it.
     virtual int Show(CWnd* owner, const CString& text, const CString& caption, unsigned type) = 0;
 
     // The main window; null when there is none.
@@ -50,3 +52,10 @@ public:
     // True while `window` still exists.
     virtual bool IsWindow(const CWnd* window) = 0;
 };
+
+// The presenter that the message-box functions use, set by the window layer
+// at start-up and by tests; not owned, null until set. Without one a box is
+// written to the standard error stream and answered with its declining
+// button (see DeclineButtonOf), so that no question is ever taken as agreed.
+void SetMessageBoxPresenter(CMessageBoxPresenter* presenter);
+CMessageBoxPresenter* GetMessageBoxPresenter();
