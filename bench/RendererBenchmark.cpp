@@ -52,7 +52,6 @@ const CViewSpec kViews[] = {
     {"fov90_tilt0", 90, 0},
     {"fov90_tilt45", 90, 45},
     {"fov120_tilt80", 120, 80},
-    {"fov30_tilt0", 30, 0},
 };
 
 const int kOutputs[][2] = {{640, 480}, {1280, 720}, {1920, 1080}};

@@ -4,8 +4,12 @@
 #include "platform/base/Point.h"
 #include "platform/gdi/DibBuffer.h"
 
-// The mark of a projected hotspot: a dot of radius 10 around the point
-// (view pixels from the top left), white with a red one-pixel outline, and
-// the hotspot's name below it at (x - 10, y + 15). Parts outside the buffer
-// are clipped.
-void DrawHotspotDot(CDibBuffer& output, CPoint centre, const CString& name);
+#include <vector>
+
+class CHotspotPoint;
+
+// Marks projected hotspots in a view: for each, an ellipse of radius 10
+// around its point (view pixels from the top left) drawn with a red
+// one-pixel pen over the default white brush, and its name at
+// (x - 10, y + 15) in the default font. Parts outside the view are clipped.
+void DrawHotspotDots(CDibBuffer& output, const std::vector<CPoint>& points, const std::vector<CHotspotPoint>& hotspots);

@@ -2,7 +2,6 @@
 
 #include "imaging/HotspotDots.h"
 
-#include <algorithm>
 #include <utility>
 
 void CPanoRenderer::ClampRange(float& max, float& min, float limitMax, float limitMin)
@@ -30,12 +29,7 @@ void CPanoRenderer::SetFovRange(float max, float min)
 
 void CPanoRenderer::DrawHotspotDots()
 {
-    if (!m_output || !m_scene) {
-        return;
-    }
-    const std::vector<CHotspotPoint>& hotspots = m_scene->GetHotspots();
-    const std::size_t count = std::min(hotspots.size(), m_projected.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        DrawHotspotDot(*m_output, m_projected[i], hotspots[i].name);
+    if (m_output && m_scene) {
+        ::DrawHotspotDots(*m_output, m_projected, m_scene->GetHotspots());
     }
 }

@@ -237,6 +237,14 @@ TEST(AngularRenderer, HotspotsAheadAndBehindTheViewer)
     EXPECT_EQ(output.TopRow(50)[100 * 3], 255);
     EXPECT_EQ(output.TopRow(50)[90 * 3 + 2], 255);
     EXPECT_EQ(output.TopRow(50)[90 * 3], 0);
+    // Its name is written below it.
+    int dark = 0;
+    for (int y = 65; y < 85; ++y) {
+        for (int x = 90; x < 140; ++x) {
+            dark += output.TopRow(y)[x * 3] < 60 && output.TopRow(y)[x * 3 + 1] < 60;
+        }
+    }
+    EXPECT_GT(dark, 10);
 
     // Looking straight up, the tilt is projected as 1.570786 and the zenith
     // lands in the middle of the view.
@@ -297,7 +305,7 @@ TEST(AngularRenderer, WithoutPixelsOrOutputNothingIsDrawn)
     auto noPixels = std::make_unique<CPanoScene>();
     renderer.SetScene(std::move(noPixels));
     EXPECT_FALSE(renderer.UpdateIfChanged());
-    EXPECT_TRUE(recorder.boxes.empty());   // an empty path shows nothing
+    EXPECT_TRUE(recorder.Boxes().empty());   // an empty path shows nothing
 
     renderer.SetScene(MakeScene(CPanoScene::kCylinder, MakeSmoothPicture(64, 16)));
     CDibBuffer empty;

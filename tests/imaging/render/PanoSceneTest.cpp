@@ -121,12 +121,37 @@ TEST(PanoScene, CopyHotspotsFromKeepsThePixels)
     EXPECT_TRUE(held->GetHotspots().empty());
 }
 
+// A spherical scene of the documents, loaded from its picture file, is
+// drawn by the sphere renderer.
+TEST(PanoScene, SphericalPictureFileIsDrawnByTheSphereRenderer)
+{
+    CBoxRecorder recorder;
+    CNamedList data = ViewData(0);
+    data.name = QM_TEST_DATA_DIR "/imaging/sphere.png";
+    std::unique_ptr<CPanoScene> scene = CPanoScene::FromViewData(data);
+    EXPECT_TRUE(scene->LoadImage());
+    ASSERT_TRUE(scene->HasPixels());
+    EXPECT_EQ(scene->GetImage()->GetWidth(), 128);
+    EXPECT_EQ(scene->GetImage()->GetHeight(), 64);
+    EXPECT_EQ(scene->GetImage()->GetTag(), -1);
+
+    CPanoRendererSet renderers;
+    CPanoRenderer& renderer = renderers.ForKind(scene->GetProjectionKind());
+    ASSERT_EQ(&renderer, &renderers.Sphere());
+    CDibBuffer output(80, 60);
+    scene = CPanoScene::FromViewData(data);   // the renderer loads it itself
+    renderer.SetScene(std::move(scene));
+    renderer.Resize(&output);
+    EXPECT_TRUE(renderer.Draw());
+    EXPECT_TRUE(recorder.Boxes().empty());
+}
+
 TEST(PanoScene, LoadImageFailuresShowTheirBoxAndThrowNothing)
 {
     CBoxRecorder recorder;
     CPanoScene empty;
     EXPECT_FALSE(empty.LoadImage());
-    EXPECT_TRUE(recorder.boxes.empty());
+    EXPECT_TRUE(recorder.Boxes().empty());
 
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qm-scene-test";
     std::filesystem::create_directories(folder);
@@ -142,9 +167,13 @@ TEST(PanoScene, LoadImageFailuresShowTheirBoxAndThrowNothing)
     scene.SetImagePath(garbage.c_str());
     EXPECT_FALSE(scene.LoadImage());
 
-    ASSERT_EQ(recorder.boxes.size(), 2u);
-    EXPECT_NE(recorder.boxes[0].text.Find(missing.c_str()), -1);
-    EXPECT_NE(recorder.boxes[1].text.Find(garbage.c_str()), -1);
+    const std::vector<CMessageBoxRecord> boxes = recorder.Boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, CString("The picture file \"") + missing.c_str() + "\" cannot be opened.");
+    EXPECT_EQ(boxes[0].caption, "File Error");
+    EXPECT_EQ(boxes[1].text, CString("The picture \"") + garbage.c_str() + "\" cannot be decoded.");
+    EXPECT_EQ(boxes[1].caption, "Picture Error");
+    EXPECT_EQ(boxes[1].type, mb::OK | mb::ICONERROR | mb::TASKMODAL);
     std::filesystem::remove_all(folder);
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "imaging/ImagingBoxes.h"
 #include "imaging/PanoScene.h"
+#include "platform/res/ResourceLibrary.h"
+#include "shell/core/ScopedMessageBoxPresenter.h"
+#include "shell/core/ScriptedMessageBoxPresenter.h"
 #include "platform/gdi/DibBuffer.h"
 
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 // A smooth picture whose pixels tell where they are: blue follows the
@@ -38,18 +41,23 @@ inline std::unique_ptr<CPanoScene> MakeScene(int kind, CDibBuffer pixels, const 
     return scene;
 }
 
-// Records the boxes the imaging code raises while it lives.
+// Records the boxes the imaging code raises while it lives, with the
+// English library's texts.
 class CBoxRecorder {
 public:
-    CBoxRecorder()
+    CBoxRecorder() : m_scope(m_presenter)
     {
-        SetImagingBoxSink([this](const CImagingBox& box) { boxes.push_back(box); });
+        SetResourceModule(CResourceLibrary::Load(std::string(QM_LANGUAGE_DIR) + "/English.lang"));
     }
-    ~CBoxRecorder() { SetImagingBoxSink(nullptr); }
+    ~CBoxRecorder() { SetResourceModule(nullptr); }
     CBoxRecorder(const CBoxRecorder&) = delete;
     CBoxRecorder& operator=(const CBoxRecorder&) = delete;
 
-    std::vector<CImagingBox> boxes;
+    std::vector<CMessageBoxRecord> Boxes() const { return m_presenter.Boxes(); }
+
+private:
+    CScriptedMessageBoxPresenter m_presenter;
+    CScopedMessageBoxPresenter m_scope;
 };
 
 inline const std::uint8_t* PixelAt(const CDibBuffer& buffer, int x, int bufferRow)
