@@ -3,7 +3,11 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+
+#if defined(__x86_64__)
 #include <immintrin.h>
+#define QM_RENDER_SIMD 1
+#endif
 
 namespace {
 
@@ -60,6 +64,8 @@ void SampleScalar(const CSourcePixels& source, const float* columns, const float
         SampleBilinear(source, Shifted(columns[j], shift, width), rows[j], out + j * 3);
     }
 }
+
+#ifdef QM_RENDER_SIMD
 
 // ---- AVX2 forms ----
 
@@ -286,7 +292,6 @@ __attribute__((target("avx2"))) void SampleAvx2(const CSourcePixels& source, con
     SampleScalar(source, columns, rows, shift, j, count, out);
 }
 
-
 // ---- AVX-512 form of the sampling, sixteen pixels at a time ----
 
 #define QM_AVX512 __attribute__((target("avx512f,avx512bw,avx512dq,avx512vl,avx512vbmi")))
@@ -404,6 +409,16 @@ bool HasAvx2()
     static const bool avx2 = __builtin_cpu_supports("avx2");
     return avx2;
 }
+
+#else
+
+bool HasAvx512() { return false; }
+bool HasAvx2() { return false; }
+void ComputeRowAvx2(const CRowGeometry&, float*, float*) {}
+void SampleAvx2(const CSourcePixels&, const float*, const float*, float, int, std::uint8_t*) {}
+void SampleAvx512(const CSourcePixels&, const float*, const float*, float, int, std::uint8_t*) {}
+
+#endif
 
 // Gathers address the source with 32-bit offsets.
 bool Addressable(const CSourcePixels& source)
