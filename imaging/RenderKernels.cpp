@@ -294,6 +294,11 @@ __attribute__((target("avx2"))) void SampleAvx2(const CSourcePixels& source, con
 
 // ---- AVX-512 form of the sampling, sixteen pixels at a time ----
 
+// GCC 12 warns about its own AVX-512 intrinsics (their undefined
+// placeholders) when it does not optimise.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #define QM_AVX512 __attribute__((target("avx512f,avx512bw,avx512dq,avx512vl,avx512vbmi")))
 
 QM_AVX512 __m512i LoadPairs8(const std::uint8_t* bits, const int* offsets)
@@ -395,6 +400,8 @@ QM_AVX512 void SampleAvx512(const CSourcePixels& source, const float* columns, c
     }
     SampleAvx2(source, columns + j, rows + j, shift, count - j, out + j * 3);
 }
+
+#pragma GCC diagnostic pop
 
 bool HasAvx512()
 {
