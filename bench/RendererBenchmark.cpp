@@ -278,7 +278,8 @@ bool CheckAccuracy()
                     }
                     ++compared;
                     for (int k = 0; k < 3; ++k) {
-                        worst = std::max(worst, std::abs(ours.BufferRow(i)[j * 3 + k] - theirs.BufferRow(i)[j * 3 + k]));
+                        worst =
+                            std::max(worst, std::abs(ours.BufferRow(i)[j * 3 + k] - theirs.BufferRow(i)[j * 3 + k]));
                     }
                 }
             }
@@ -321,7 +322,7 @@ void RegisterAll()
     }
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

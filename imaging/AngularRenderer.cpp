@@ -23,7 +23,7 @@ int ToPixel(double value)
     return static_cast<int>(value);
 }
 
-}  // namespace
+} // namespace
 
 CAngularRenderer::CAngularRenderer() : m_table(CArctanTable::Acquire())
 {
@@ -68,19 +68,10 @@ void CAngularRenderer::SetScene(std::unique_ptr<CPanoScene> scene)
     if (!scene) {
         return;
     }
-    if (!m_scene || scene->GetImagePath() != m_scene->GetImagePath()) {
-        ReleaseImage();
-        m_scene = std::move(scene);
-        if (!m_scene->HasPixels()) {
-            m_scene->LoadImage();
-        }
-        if (m_scene->HasPixels()) {
-            const CDibBuffer& pixels = m_scene->GetImage()->GetBuffer();
-            m_source = {pixels.Bits(), pixels.Width(), pixels.Height(), pixels.Stride()};
-            m_pixelsPerRadian = static_cast<float>(m_source.width) / kTwoPi;
-        }
-    } else {
-        m_scene->CopyHotspotsFrom(*scene);
+    if (TakeScene(std::move(scene)) && m_scene->HasPixels()) {
+        const CDibBuffer& pixels = m_scene->GetImage()->GetBuffer();
+        m_source = {pixels.Bits(), pixels.Width(), pixels.Height(), pixels.Stride()};
+        m_pixelsPerRadian = static_cast<float>(m_source.width) / kTwoPi;
     }
     ApplySceneLimits();
     m_projected.assign(m_scene->GetHotspots().size(), CPoint(m_viewWidth + 10, m_viewHeight + 10));

@@ -2,8 +2,8 @@
 
 #include "imaging/ArctanTable.h"
 #include "imaging/BilinearSampler.h"
-#include "imaging/RenderKernels.h"
 #include "imaging/PanoRenderer.h"
+#include "imaging/RenderKernels.h"
 
 #include <cmath>
 #include <memory>
@@ -74,7 +74,7 @@ protected:
 
     std::shared_ptr<const CArctanTable> m_table;
     CSourcePixels m_source;
-    float m_pixelsPerRadian = 0.0f;   // W / 2 pi
+    float m_pixelsPerRadian = 0.0f; // W / 2 pi
 
     std::unique_ptr<float[]> m_columns;
     std::unique_ptr<float[]> m_rows;
@@ -88,7 +88,7 @@ protected:
     float m_lastTilt = 10.0f;
     float m_lastFov = 10.0f;
     float m_panChange = 0.0f;
-    float m_columnShift = 0.0f;   // source columns turned since the full render
+    float m_columnShift = 0.0f; // source columns turned since the full render
 
 private:
     void FullRender();

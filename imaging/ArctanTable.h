@@ -36,7 +36,7 @@ public:
         if (b < -1.0f) {
             return Entry(static_cast<int>(-kSteps / b)) - kHalfPi;
         }
-        return 0.0f;   // not a number
+        return 0.0f; // not a number
     }
 
     // pi/2 - atan(g): the polar angle of a ray whose elevation has the
@@ -55,7 +55,7 @@ public:
         if (g < -1.0f) {
             return kPi - Entry(static_cast<int>(-kSteps / g));
         }
-        return kHalfPi;   // not a number
+        return kHalfPi; // not a number
     }
 
 private:

@@ -9,19 +9,7 @@ bool Covers(const CDibBuffer* buffer, int width, int height)
     return buffer && !buffer->IsEmpty() && buffer->Width() >= width && buffer->Height() >= height;
 }
 
-}  // namespace
-
-void CCrossFade::SetImages(const CDibBuffer* oldImage, const CDibBuffer* newImage)
-{
-    m_old = oldImage;
-    m_new = newImage;
-}
-
-void CCrossFade::SetSize(int width, int height)
-{
-    m_width = std::max(0, width);
-    m_height = std::max(0, height);
-}
+} // namespace
 
 void CCrossFade::Blend(int percent)
 {
@@ -39,11 +27,4 @@ void CCrossFade::Blend(int percent)
             out[x] = static_cast<std::uint8_t>(a[x] - ((factor * (a[x] - b[x])) >> 10));
         }
     }
-}
-
-void CCrossFade::End()
-{
-    m_old = nullptr;
-    m_new = nullptr;
-    m_output = nullptr;
 }

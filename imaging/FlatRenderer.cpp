@@ -26,18 +26,9 @@ void CFlatRenderer::SetScene(std::unique_ptr<CPanoScene> scene)
     if (!scene) {
         return;
     }
-    if (!m_scene || scene->GetImagePath() != m_scene->GetImagePath()) {
-        ReleaseImage();
-        m_scene = std::move(scene);
-        if (!m_scene->HasPixels()) {
-            m_scene->LoadImage();
-        }
-        if (m_scene->HasPixels()) {
-            m_pictureWidth = m_scene->GetImage()->GetWidth();
-            m_pictureHeight = m_scene->GetImage()->GetHeight();
-        }
-    } else {
-        m_scene->CopyHotspotsFrom(*scene);
+    if (TakeScene(std::move(scene)) && m_scene->HasPixels()) {
+        m_pictureWidth = m_scene->GetImage()->GetWidth();
+        m_pictureHeight = m_scene->GetImage()->GetHeight();
     }
     m_panLimitMin = 0.0f;
     m_panLimitMax = static_cast<float>(m_pictureWidth);
@@ -57,7 +48,8 @@ void CFlatRenderer::Resize(CDibBuffer* output)
     if (m_pictureWidth <= m_viewWidth && m_pictureHeight <= m_viewHeight) {
         m_fitWidth = m_viewWidth;
     } else if (m_pictureHeight > 0 && m_viewHeight > 0 &&
-               static_cast<double>(m_pictureWidth) / m_pictureHeight > static_cast<double>(m_viewWidth) / m_viewHeight) {
+               static_cast<double>(m_pictureWidth) / m_pictureHeight >
+                   static_cast<double>(m_viewWidth) / m_viewHeight) {
         m_fitWidth = m_pictureWidth;
     } else if (m_viewHeight > 0) {
         m_fitWidth = static_cast<int>(static_cast<double>(m_viewWidth) / m_viewHeight * m_pictureHeight);
@@ -118,36 +110,38 @@ void CFlatRenderer::UpdateView()
     }
     const int a = static_cast<int>(m_fov);
     const int b = static_cast<int>(static_cast<long long>(a) * h / w);
-    if (a < m_pictureWidth) {
-        const int half = (a + 1) / 2;
-        m_pan = Clamp(m_pan, static_cast<float>(half), static_cast<float>(m_pictureWidth - half));
-        m_sourceRect.left = static_cast<int>(m_pan) - half;
-        m_sourceRect.right = m_sourceRect.left + a;
-        m_destinationRect.left = 0;
-        m_destinationRect.right = w;
+    const CAxis across =
+        FitAxis(m_pan, a, m_pictureWidth, w, static_cast<int>(static_cast<long long>(m_pictureWidth) * w / a));
+    const CAxis down =
+        FitAxis(m_tilt, b, m_pictureHeight, h, static_cast<int>(static_cast<long long>(m_pictureHeight) * w / a));
+    m_pan = across.centre;
+    m_tilt = down.centre;
+    m_sourceRect = CRect(across.sourceStart, down.sourceStart, across.sourceEnd, down.sourceEnd);
+    m_destinationRect =
+        CRect(across.destinationStart, down.destinationStart, across.destinationEnd, down.destinationEnd);
+}
+
+// One axis of the view: a visible part shorter than the picture, centred on
+// `centre` kept half of it from the edges, fills the view; else the whole
+// picture is shown at the fov's scale (`wholeLength` pixels), centred.
+CFlatRenderer::CAxis CFlatRenderer::FitAxis(float centre, int visible, int picture, int view, int wholeLength)
+{
+    CAxis axis;
+    if (visible < picture) {
+        const int half = (visible + 1) / 2;
+        axis.centre = Clamp(centre, static_cast<float>(half), static_cast<float>(picture - half));
+        axis.sourceStart = static_cast<int>(axis.centre) - half;
+        axis.sourceEnd = axis.sourceStart + visible;
+        axis.destinationStart = 0;
+        axis.destinationEnd = view;
     } else {
-        m_pan = static_cast<float>((m_pictureWidth + 1) / 2);
-        m_sourceRect.left = 0;
-        m_sourceRect.right = m_pictureWidth;
-        const int width = static_cast<int>(static_cast<long long>(m_pictureWidth) * w / a);
-        m_destinationRect.left = (w - width) / 2;
-        m_destinationRect.right = m_destinationRect.left + width;
+        axis.centre = static_cast<float>((picture + 1) / 2);
+        axis.sourceStart = 0;
+        axis.sourceEnd = picture;
+        axis.destinationStart = (view - wholeLength) / 2;
+        axis.destinationEnd = axis.destinationStart + wholeLength;
     }
-    if (b < m_pictureHeight) {
-        const int half = (b + 1) / 2;
-        m_tilt = Clamp(m_tilt, static_cast<float>(half), static_cast<float>(m_pictureHeight - half));
-        m_sourceRect.top = static_cast<int>(m_tilt) - half;
-        m_sourceRect.bottom = m_sourceRect.top + b;
-        m_destinationRect.top = 0;
-        m_destinationRect.bottom = h;
-    } else {
-        m_tilt = static_cast<float>((m_pictureHeight + 1) / 2);
-        m_sourceRect.top = 0;
-        m_sourceRect.bottom = m_pictureHeight;
-        const int height = static_cast<int>(static_cast<double>(m_pictureHeight) * w / m_fov);
-        m_destinationRect.top = (h - height) / 2;
-        m_destinationRect.bottom = m_destinationRect.top + height;
-    }
+    return axis;
 }
 
 void CFlatRenderer::Render()

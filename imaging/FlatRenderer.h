@@ -32,6 +32,15 @@ public:
     const CRect& GetDestinationRect() const { return m_destinationRect; }
 
 private:
+    struct CAxis {
+        float centre = 0.0f;
+        int sourceStart = 0;
+        int sourceEnd = 0;
+        int destinationStart = 0;
+        int destinationEnd = 0;
+    };
+    static CAxis FitAxis(float centre, int visible, int picture, int view, int wholeLength);
+
     void ApplySceneView();
     void UpdateView();
     void Render();

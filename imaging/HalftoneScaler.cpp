@@ -38,7 +38,7 @@ std::vector<CTaps> MakeTaps(int sourceFirst, int sourceLength, int length, int v
         }
         CTaps tap;
         tap.first = sourceFirst + low;
-        if (sum <= 0.0) {   // a single nearest pixel
+        if (sum <= 0.0) { // a single nearest pixel
             const int nearest = std::clamp(static_cast<int>(centre), 0, sourceLength - 1);
             tap.first = sourceFirst + nearest;
             tap.weights.push_back(kWeightOne);
@@ -64,7 +64,7 @@ std::uint8_t Normalised(int sum)
     return static_cast<std::uint8_t>(std::clamp((sum + kWeightOne / 2) >> kWeightBits, 0, 255));
 }
 
-}  // namespace
+} // namespace
 
 void StretchHalftone(const CDibBuffer& source, const CRect& from, CDibBuffer& destination, const CRect& to)
 {

@@ -33,3 +33,17 @@ void CPanoRenderer::DrawHotspotDots()
         ::DrawHotspotDots(*m_output, m_projected, m_scene->GetHotspots());
     }
 }
+
+bool CPanoRenderer::TakeScene(std::unique_ptr<CPanoScene> scene)
+{
+    if (m_scene && scene->GetImagePath() == m_scene->GetImagePath()) {
+        m_scene->CopyHotspotsFrom(*scene);
+        return false;
+    }
+    ReleaseImage();
+    m_scene = std::move(scene);
+    if (!m_scene->HasPixels()) {
+        m_scene->LoadImage();
+    }
+    return true;
+}

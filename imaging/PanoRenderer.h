@@ -86,6 +86,12 @@ protected:
     // Marks every projected hotspot in the output.
     void DrawHotspotDots();
 
+    // The first step of SetScene: a scene of another image than the held one
+    // replaces it (ReleaseImage, then its picture is loaded unless it has
+    // pixels already) and true is returned; a scene of the same image hands
+    // over its values and hotspots and is dropped. `scene` is not null.
+    bool TakeScene(std::unique_ptr<CPanoScene> scene);
+
     std::unique_ptr<CPanoScene> m_scene;
     CDibBuffer* m_output = nullptr;
     int m_viewWidth = 0;

@@ -30,7 +30,7 @@ int RendererKindOfDocumentKind(int documentKind)
     }
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<CPanoScene> CPanoScene::FromViewData(const CNamedList& data)
 {

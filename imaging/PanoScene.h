@@ -102,7 +102,7 @@ private:
     CString m_imagePath;
     int m_projectionKind = kCylinder;
     int m_transitionKind = kCrossFade;
-    int m_secondValue = 2000;   // carried and copied; nothing reads it
+    int m_secondValue = 2000; // carried and copied; nothing reads it
     std::unique_ptr<CDibSection> m_image;
     std::vector<CHotspotPoint> m_hotspots;
 };

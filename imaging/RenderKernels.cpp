@@ -40,8 +40,8 @@ void PositionAt(const CRowGeometry& g, int j, float* columns, float* rows)
     const float a = WrapOnce(g.table->Atan(x * g.inverseZ) + g.pan + g.behind);
     const float mirrored = WrapOnce(2.0f * g.pan - a);
     const float t = g.numerator / std::sqrt(x * x + g.z * g.z);
-    const float y = ClampTo(g.sphere ? g.table->PolarAngle(t) * g.rowsPerRadian : g.middle - g.perRadian * t,
-                            g.sourceHeight);
+    const float y =
+        ClampTo(g.sphere ? g.table->PolarAngle(t) * g.rowsPerRadian : g.middle - g.perRadian * t, g.sourceHeight);
     const int k = g.viewWidth - 1 - j;
     columns[j] = ClampTo(a * g.perRadian, g.sourceWidth);
     rows[j] = y;
@@ -191,7 +191,8 @@ __attribute__((target("avx2"))) __m256i Channel8(__m256i a, __m256i b, __m256i c
     d = _mm256_and_si256(_mm256_srli_epi32(d, shift), mask);
     const __m256i top = _mm256_add_epi32(_mm256_slli_epi32(a, 10), _mm256_mullo_epi32(_mm256_sub_epi32(b, a), wx));
     const __m256i bottom = _mm256_add_epi32(_mm256_slli_epi32(c, 10), _mm256_mullo_epi32(_mm256_sub_epi32(d, c), wx));
-    const __m256i full = _mm256_add_epi32(_mm256_slli_epi32(top, 10), _mm256_mullo_epi32(_mm256_sub_epi32(bottom, top), wy));
+    const __m256i full =
+        _mm256_add_epi32(_mm256_slli_epi32(top, 10), _mm256_mullo_epi32(_mm256_sub_epi32(bottom, top), wy));
     return _mm256_srai_epi32(full, 20);
 }
 
@@ -239,8 +240,8 @@ __attribute__((target("avx2"))) void SampleAvx2(const CSourcePixels& source, con
         // Each pair of corners is read with one eight-byte load, which needs
         // the right neighbour next to the left one and eight readable bytes.
         const __m256i wrapped = _mm256_cmpeq_epi32(c1, _mm256_setzero_si256());
-        const __m256i outside = _mm256_or_si256(wrapped, _mm256_or_si256(_mm256_cmpgt_epi32(oa, lastOffset),
-                                                                      _mm256_cmpgt_epi32(oc, lastOffset)));
+        const __m256i outside = _mm256_or_si256(
+            wrapped, _mm256_or_si256(_mm256_cmpgt_epi32(oa, lastOffset), _mm256_cmpgt_epi32(oc, lastOffset)));
         if (!_mm256_testz_si256(outside, outside)) {
             SampleScalar(source, columns, rows, shift, j, j + 8, out);
             continue;
@@ -254,8 +255,8 @@ __attribute__((target("avx2"))) void SampleAvx2(const CSourcePixels& source, con
         const __m256i bottom0 = LoadPairs(source.bits, bottomOffsets);
         const __m256i bottom1 = LoadPairs(source.bits, bottomOffsets + 4);
         // Split into corners; the pixels then stand in the order 0 1 4 5 2 3 6 7.
-        const __m256i split = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 8, 9, 10, -1, 11, 12, 13, -1,
-                                               0, 1, 2, -1, 3, 4, 5, -1, 8, 9, 10, -1, 11, 12, 13, -1);
+        const __m256i split = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 8, 9, 10, -1, 11, 12, 13, -1, 0, 1, 2, -1, 3,
+                                               4, 5, -1, 8, 9, 10, -1, 11, 12, 13, -1);
         const __m256 t0 = _mm256_castsi256_ps(_mm256_shuffle_epi8(top0, split));
         const __m256 t1 = _mm256_castsi256_ps(_mm256_shuffle_epi8(top1, split));
         const __m256 u0 = _mm256_castsi256_ps(_mm256_shuffle_epi8(bottom0, split));
@@ -419,8 +420,14 @@ bool HasAvx2()
 
 #else
 
-bool HasAvx512() { return false; }
-bool HasAvx2() { return false; }
+bool HasAvx512()
+{
+    return false;
+}
+bool HasAvx2()
+{
+    return false;
+}
 void ComputeRowAvx2(const CRowGeometry&, float*, float*) {}
 void SampleAvx2(const CSourcePixels&, const float*, const float*, float, int, std::uint8_t*) {}
 void SampleAvx512(const CSourcePixels&, const float*, const float*, float, int, std::uint8_t*) {}
@@ -433,7 +440,7 @@ bool Addressable(const CSourcePixels& source)
     return static_cast<long long>(source.stride) * source.height < INT_MAX && source.stride * 1LL * source.height >= 8;
 }
 
-}  // namespace
+} // namespace
 
 void ComputeRowPositions(const CRowGeometry& row, float* columns, float* rows)
 {

@@ -13,19 +13,19 @@
 struct CRowGeometry {
     const CArctanTable* table = nullptr;
     int viewWidth = 0;
-    int halfWidth = 0;        // columns computed; the rest mirror them
+    int halfWidth = 0; // columns computed; the rest mirror them
     float centreX = 0.0f;
-    float z = 0.0f;           // depth of the row's rays at the view's centre column
+    float z = 0.0f; // depth of the row's rays at the view's centre column
     float inverseZ = 0.0f;
-    float numerator = 0.0f;   // cos(tilt) * (cy - i) - f * sin(tilt)
-    float behind = 0.0f;      // pi when the row looks past the vertical, else 0
+    float numerator = 0.0f; // cos(tilt) * (cy - i) - f * sin(tilt)
+    float behind = 0.0f;    // pi when the row looks past the vertical, else 0
     float pan = 0.0f;
-    float perRadian = 0.0f;   // source columns per radian
+    float perRadian = 0.0f; // source columns per radian
     float sourceWidth = 0.0f;
     float sourceHeight = 0.0f;
     bool sphere = false;
-    float middle = 0.0f;          // cylinder: source row of the horizon
-    float rowsPerRadian = 0.0f;   // sphere: source rows per radian of polar angle
+    float middle = 0.0f;        // cylinder: source row of the horizon
+    float rowsPerRadian = 0.0f; // sphere: source rows per radian of polar angle
 };
 
 // Stores the source column and row of every pixel of the row: the left half

@@ -6,9 +6,9 @@
 // How decoding a scene picture ended.
 enum class ESceneImageResult {
     Loaded,
-    OutOfMemory,   // memory or a pixel buffer could not be had
-    Undecodable,   // the file exists but could not be read or decoded
-    Missing,       // the file does not exist
+    OutOfMemory, // memory or a pixel buffer could not be had
+    Undecodable, // the file exists but could not be read or decoded
+    Missing,     // the file does not exist
 };
 
 // Decodes the picture file at `path` into a 24-bit bottom-up buffer. Every

@@ -14,27 +14,15 @@ CStripsTransition::CStrip CStripsTransition::StripAt(int viewWidth, int percent,
     result.sourceX = static_cast<int>(static_cast<float>(index) * strip);
     result.sourceWidth = static_cast<int>(std::lround(strip));
     result.destinationWidth = static_cast<int>(open + 1.0f);
-    result.destinationX =
-        static_cast<int>(static_cast<float>(index) * strip + (strip - static_cast<float>(result.destinationWidth)) / 2.0f);
+    result.destinationX = static_cast<int>(static_cast<float>(index) * strip +
+                                           (strip - static_cast<float>(result.destinationWidth)) / 2.0f);
     return result;
-}
-
-void CStripsTransition::SetImages(const CDibBuffer* oldImage, const CDibBuffer* newImage)
-{
-    m_old = oldImage;
-    m_new = newImage;
-}
-
-void CStripsTransition::SetSize(int width, int height)
-{
-    m_width = std::max(0, width);
-    m_height = std::max(0, height);
 }
 
 void CStripsTransition::Blend(int percent)
 {
-    if (!m_output || m_output->IsEmpty() || !m_old || m_old->IsEmpty() || !m_new || m_new->IsEmpty() ||
-        m_width <= 0 || m_height <= 0) {
+    if (!m_output || m_output->IsEmpty() || !m_old || m_old->IsEmpty() || !m_new || m_new->IsEmpty() || m_width <= 0 ||
+        m_height <= 0) {
         return;
     }
     const CRect view(0, 0, m_width, m_height);
@@ -48,11 +36,4 @@ void CStripsTransition::Blend(int percent)
         StretchHalftone(*m_new, CRect(strip.sourceX, 0, strip.sourceX + strip.sourceWidth, m_height), *m_output,
                         CRect(strip.destinationX, 0, strip.destinationX + strip.destinationWidth, m_height));
     }
-}
-
-void CStripsTransition::End()
-{
-    m_old = nullptr;
-    m_new = nullptr;
-    m_output = nullptr;
 }

@@ -20,16 +20,5 @@ public:
     };
     static CStrip StripAt(int viewWidth, int percent, int index);
 
-    void SetImages(const CDibBuffer* oldImage, const CDibBuffer* newImage) override;
-    void SetOutput(CDibBuffer* output) override { m_output = output; }
-    void SetSize(int width, int height) override;
     void Blend(int percent) override;
-    void End() override;
-
-private:
-    const CDibBuffer* m_old = nullptr;
-    const CDibBuffer* m_new = nullptr;
-    CDibBuffer* m_output = nullptr;
-    int m_width = 0;
-    int m_height = 0;
 };

@@ -7,8 +7,9 @@
 class CHotspotPoint {
 public:
     CHotspotPoint() = default;
-    CHotspotPoint(int centreX, int centreY, CString hotspotName)
-        : x(centreX), y(centreY), name(std::move(hotspotName)) {}
+    CHotspotPoint(int centreX, int centreY, CString hotspotName) : x(centreX), y(centreY), name(std::move(hotspotName))
+    {
+    }
 
     int x = 0;
     int y = 0;

@@ -11,7 +11,7 @@
 // number it: 0 sphere, 1 cylinder, 2 flat.
 class CNamedList {
 public:
-    CString name;          // the image path, the scene's key
+    CString name; // the image path, the scene's key
     int kind = 0;
     int initialPan = 0;
     int initialTilt = 0;
@@ -22,6 +22,6 @@ public:
     int tiltMin = 0;
     int fovMax = 0;
     int fovMin = 0;
-    int transition = 0;    // the scene's transition index (loading mode)
+    int transition = 0; // the scene's transition index (loading mode)
     std::vector<CHotspotPoint> hotspots;
 };

@@ -1,6 +1,6 @@
+#include "RenderTestSupport.h"
 #include "imaging/CylinderRenderer.h"
 #include "imaging/SphereRenderer.h"
-#include "RenderTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,10 @@ namespace {
 constexpr float kPi = CAngularRenderer::kPi;
 constexpr float kTwoPi = CAngularRenderer::kTwoPi;
 
-float Radians(float degrees) { return CPanoScene::DegToRad(degrees); }
+float Radians(float degrees)
+{
+    return CPanoScene::DegToRad(degrees);
+}
 
 class CRecordingListener : public CPanoViewListener {
 public:
@@ -34,11 +37,11 @@ TEST(AngularRenderer, CentrePixelSamplesThePanAndTiltDirection)
     constexpr int kH = 360;
     struct Case {
         int kind;
-        float panDegrees;   // scene pan
+        float panDegrees; // scene pan
         float tiltDegrees;
     };
     const Case cases[] = {
-        {CPanoScene::kSphere, 0, 0},   {CPanoScene::kSphere, 90, 45},    {CPanoScene::kSphere, -120, -60},
+        {CPanoScene::kSphere, 0, 0},   {CPanoScene::kSphere, 90, 45},   {CPanoScene::kSphere, -120, -60},
         {CPanoScene::kCylinder, 0, 0}, {CPanoScene::kCylinder, 45, 10}, {CPanoScene::kCylinder, -150, -10},
     };
     for (const Case& c : cases) {
@@ -64,16 +67,15 @@ TEST(AngularRenderer, CentrePixelSamplesThePanAndTiltDirection)
         const double pan = renderer->GetPan();
         const double tilt = renderer->GetTilt();
         const double f = 50.5 / std::tan(renderer->GetFov() / 2.0);
-        const double x = 49 - 50.5;   // left of the middle column, which the mirrored half writes
+        const double x = 49 - 50.5; // left of the middle column, which the mirrored half writes
         const double v = 40.5 - 40;
         const double z = f * std::cos(tilt) + v * std::sin(tilt);
         const double up = f * std::sin(tilt) - v * std::cos(tilt);
         const double across = std::sqrt(x * x + z * z);
         const int height = source.Height();
         const double expectedColumn = (pan + std::atan2(x, z)) * kW / (2 * M_PI);
-        const double expectedRow = c.kind == CPanoScene::kSphere
-                                       ? (M_PI / 2 + std::atan2(up, across)) * height / M_PI
-                                       : height / 2 + kW / (2 * M_PI) * up / across;
+        const double expectedRow = c.kind == CPanoScene::kSphere ? (M_PI / 2 + std::atan2(up, across)) * height / M_PI
+                                                                 : height / 2 + kW / (2 * M_PI) * up / across;
         EXPECT_NEAR(renderer->StoredColumn(49, 40), expectedColumn, 0.05);
         EXPECT_NEAR(renderer->StoredRow(49, 40), expectedRow, 0.05);
 
@@ -137,7 +139,7 @@ TEST(AngularRenderer, CylinderKeepsTheViewInsideThePicture)
     renderer.SetTilt(Radians(30));
     const float halfVertical = std::atan(std::tan(Radians(30)) * 300 / 400);
     EXPECT_NEAR(renderer.GetTilt(), limit - halfVertical, 1e-5);
-    EXPECT_TRUE(renderer.UpdateIfChanged());   // the top edge reads no row past the picture
+    EXPECT_TRUE(renderer.UpdateIfChanged()); // the top edge reads no row past the picture
     renderer.SetTilt(-Radians(30));
     EXPECT_NEAR(renderer.GetTilt(), -(limit - halfVertical), 1e-5);
     EXPECT_TRUE(renderer.UpdateIfChanged());
@@ -197,7 +199,7 @@ TEST(AngularRenderer, FastPathMatchesTheSmoothPathAfterAPanOnlyChange)
         // Across the seam and back.
         for (float step : {0.3f, 0.4f, -1.1f}) {
             fast->SetPan(fast->GetPan() + step);
-            ASSERT_TRUE(fast->UpdateIfChanged());   // the fast path: only the pan changed
+            ASSERT_TRUE(fast->UpdateIfChanged()); // the fast path: only the pan changed
             smooth->SetPan(fast->GetPan());
             ASSERT_TRUE(smooth->Draw());
             int worst = 0;
@@ -207,7 +209,8 @@ TEST(AngularRenderer, FastPathMatchesTheSmoothPathAfterAPanOnlyChange)
                     float d = std::fabs(fast->StoredColumn(x, y) - smooth->StoredColumn(x, y));
                     worstColumn = std::max(worstColumn, std::min(d, 1024 - d));
                     for (int k = 0; k < 3; ++k) {
-                        worst = std::max(worst, std::abs(PixelAt(fastOutput, x, y)[k] - PixelAt(smoothOutput, x, y)[k]));
+                        worst =
+                            std::max(worst, std::abs(PixelAt(fastOutput, x, y)[k] - PixelAt(smoothOutput, x, y)[k]));
                     }
                 }
             }
@@ -221,7 +224,7 @@ TEST(AngularRenderer, HotspotsAheadAndBehindTheViewer)
 {
     CSphereRenderer renderer;
     auto scene = MakeScene(CPanoScene::kSphere, MakeSmoothPicture(720, 360));
-    scene->AddHotspot(CHotspotPoint(360, 180, "ahead"));   // the image centre: scene pan 0, tilt 0
+    scene->AddHotspot(CHotspotPoint(360, 180, "ahead")); // the image centre: scene pan 0, tilt 0
     scene->AddHotspot(CHotspotPoint(0, 180, "behind"));
     scene->AddHotspot(CHotspotPoint(360, 0, "zenith"));
     renderer.SetScene(std::move(scene));
@@ -267,7 +270,7 @@ TEST(AngularRenderer, ListenerGetsRoundedDegrees)
     renderer.Resize(&output);
     ASSERT_TRUE(renderer.UpdateIfChanged());
     EXPECT_EQ(listener.calls, 1);
-    EXPECT_EQ(listener.pan, -30 + 1);   // adding 0.5 and truncating rounds -29.99.. up
+    EXPECT_EQ(listener.pan, -30 + 1); // adding 0.5 and truncating rounds -29.99.. up
     EXPECT_EQ(listener.tilt, 20);
     EXPECT_EQ(listener.fov, 75);
     EXPECT_FALSE(renderer.UpdateIfChanged());
@@ -300,12 +303,12 @@ TEST(AngularRenderer, WithoutPixelsOrOutputNothingIsDrawn)
     CCylinderRenderer renderer;
     CDibBuffer output(32, 24);
     renderer.Resize(&output);
-    EXPECT_FALSE(renderer.UpdateIfChanged());   // no scene
+    EXPECT_FALSE(renderer.UpdateIfChanged()); // no scene
 
     auto noPixels = std::make_unique<CPanoScene>();
     renderer.SetScene(std::move(noPixels));
     EXPECT_FALSE(renderer.UpdateIfChanged());
-    EXPECT_TRUE(recorder.Boxes().empty());   // an empty path shows nothing
+    EXPECT_TRUE(recorder.Boxes().empty()); // an empty path shows nothing
 
     renderer.SetScene(MakeScene(CPanoScene::kCylinder, MakeSmoothPicture(64, 16)));
     CDibBuffer empty;
@@ -320,4 +323,4 @@ TEST(AngularRenderer, WithoutPixelsOrOutputNothingIsDrawn)
     EXPECT_FALSE(renderer.UpdateIfChanged());
 }
 
-}  // namespace
+} // namespace

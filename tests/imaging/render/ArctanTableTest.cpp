@@ -1,6 +1,6 @@
 #include "imaging/ArctanTable.h"
-#include "imaging/SphereRenderer.h"
 #include "RenderTestSupport.h"
+#include "imaging/SphereRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -81,4 +81,4 @@ TEST(ArctanTableSharing, SharedByRenderersAndFreedAfterTheLast)
     EXPECT_TRUE(watch.expired());
 }
 
-}  // namespace
+} // namespace

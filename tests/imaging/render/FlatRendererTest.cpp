@@ -1,6 +1,6 @@
 #include "imaging/FlatRenderer.h"
-#include "imaging/HalftoneScaler.h"
 #include "RenderTestSupport.h"
+#include "imaging/HalftoneScaler.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST(FlatRenderer, CentrePixelShowsThePanAndTiltPoint)
     EXPECT_NEAR(centre[1], 150 * 255 / 499, 1);
     EXPECT_EQ(centre[2], 90);
     EXPECT_FALSE(renderer.UpdateIfChanged());
-    renderer.SetPan(700.5f);   // less than a pixel
+    renderer.SetPan(700.5f); // less than a pixel
     EXPECT_FALSE(renderer.UpdateIfChanged());
     renderer.SetPan(702);
     EXPECT_TRUE(renderer.UpdateIfChanged());
@@ -64,7 +64,7 @@ TEST(FlatRenderer, ViewClampsToThePictureAndCentresAWholePicture)
     renderer.SetScene(FlatScene(1000, 500, 990, 5, 200));
     CDibBuffer output(100, 50);
     renderer.Resize(&output);
-    EXPECT_EQ(renderer.GetPan(), 900.0f);   // half of the visible width from the edge
+    EXPECT_EQ(renderer.GetPan(), 900.0f); // half of the visible width from the edge
     EXPECT_EQ(renderer.GetTilt(), 50.0f);
     EXPECT_EQ(renderer.GetZoomStep(), 11);
     EXPECT_EQ(renderer.GetFitWidth(), 1000);
@@ -85,7 +85,7 @@ TEST(FlatRenderer, DegenerateSizesDrawNoPicture)
     CDibBuffer output(40, 30);
     renderer.Resize(&output);
     EXPECT_TRUE(renderer.GetSourceRect().IsRectEmpty());
-    renderer.UpdateIfChanged();   // no division by a zero fov
+    renderer.UpdateIfChanged(); // no division by a zero fov
     EXPECT_EQ(output.TopRow(15)[20 * 3 + 1], GetGValue(CFlatRenderer::kBackground));
     CDibBuffer empty;
     renderer.Resize(&empty);
@@ -141,4 +141,4 @@ TEST(HalftoneScaler, ClipsToBothPictures)
     SUCCEED();
 }
 
-}  // namespace
+} // namespace

@@ -1,7 +1,7 @@
-#include "imaging/PanoRendererSet.h"
 #include "imaging/PanoScene.h"
-#include "shell/core/NamedList.h"
 #include "RenderTestSupport.h"
+#include "imaging/PanoRendererSet.h"
+#include "shell/core/NamedList.h"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +139,7 @@ TEST(PanoScene, SphericalPictureFileIsDrawnByTheSphereRenderer)
     CPanoRenderer& renderer = renderers.ForKind(scene->GetProjectionKind());
     ASSERT_EQ(&renderer, &renderers.Sphere());
     CDibBuffer output(80, 60);
-    scene = CPanoScene::FromViewData(data);   // the renderer loads it itself
+    scene = CPanoScene::FromViewData(data); // the renderer loads it itself
     renderer.SetScene(std::move(scene));
     renderer.Resize(&output);
     EXPECT_TRUE(renderer.Draw());
@@ -177,4 +177,4 @@ TEST(PanoScene, LoadImageFailuresShowTheirBoxAndThrowNothing)
     std::filesystem::remove_all(folder);
 }
 
-}  // namespace
+} // namespace

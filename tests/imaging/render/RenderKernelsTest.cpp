@@ -14,7 +14,7 @@ namespace {
 // forms give, at the picture's edges too.
 TEST(RenderKernels, SamplingMatchesTheScalarFormula)
 {
-    for (int width : {61, 64, 333}) {   // rows with and without padding
+    for (int width : {61, 64, 333}) { // rows with and without padding
         const CDibBuffer picture = MakeSmoothPicture(width, 40);
         const CSourcePixels source{picture.Bits(), picture.Width(), picture.Height(), picture.Stride()};
         std::mt19937 random(width);
@@ -27,8 +27,12 @@ TEST(RenderKernels, SamplingMatchesTheScalarFormula)
             rows[k] = row(random);
         }
         // The edges: column W, the last column, row H and the last row.
-        const float edges[][2] = {{static_cast<float>(width), 3.5f}, {width - 0.25f, 39.75f}, {0.0f, 40.0f},
-                                  {width - 1.0f, 39.0f}, {0.0f, 0.0f}, {width - 0.5f, 40.0f}};
+        const float edges[][2] = {{static_cast<float>(width), 3.5f},
+                                  {width - 0.25f, 39.75f},
+                                  {0.0f, 40.0f},
+                                  {width - 1.0f, 39.0f},
+                                  {0.0f, 0.0f},
+                                  {width - 0.5f, 40.0f}};
         for (std::size_t k = 0; k < std::size(edges); ++k) {
             columns[k * 2] = edges[k][0];
             rows[k * 2] = edges[k][1];
@@ -82,4 +86,4 @@ TEST(RenderKernels, PositionsMatchTheScalarFormula)
     }
 }
 
-}  // namespace
+} // namespace

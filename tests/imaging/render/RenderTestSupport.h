@@ -1,10 +1,10 @@
 #pragma once
 
 #include "imaging/PanoScene.h"
+#include "platform/gdi/DibBuffer.h"
 #include "platform/res/ResourceLibrary.h"
 #include "shell/core/ScopedMessageBoxPresenter.h"
 #include "shell/core/ScriptedMessageBoxPresenter.h"
-#include "platform/gdi/DibBuffer.h"
 
 #include <cmath>
 #include <cstdint>

@@ -30,7 +30,7 @@ TEST(CrossFade, BytesFollowTheIntegerFormula)
         {100, 200, 10, 10},
         {100, 0, 255, 255},
         {100, 1, 0, 0},
-        {150, 200, 10, 10},   // capped at 100
+        {150, 200, 10, 10}, // capped at 100
     };
     for (const Case& c : cases) {
         CDibBuffer oldImage = Filled(5, 3, c.oldByte);
@@ -99,8 +99,8 @@ TEST(StripsTransition, OpensFromOldToNew)
     for (int x = 0; x < 100; ++x) {
         opened += output.TopRow(10)[x * 3] == 250;
     }
-    EXPECT_EQ(opened, 10);   // one pixel per strip
-    EXPECT_EQ(output.TopRow(10)[4 * 3], 250);   // strip 0 at 0 + (10 - 1) / 2
+    EXPECT_EQ(opened, 10);                    // one pixel per strip
+    EXPECT_EQ(output.TopRow(10)[4 * 3], 250); // strip 0 at 0 + (10 - 1) / 2
 
     strips.Blend(100);
     for (int x = 0; x < 100; ++x) {
@@ -108,4 +108,4 @@ TEST(StripsTransition, OpensFromOldToNew)
     }
 }
 
-}  // namespace
+} // namespace
