@@ -144,16 +144,28 @@ std::optional<CPictureData> DecodeJpeg(std::span<const std::uint8_t> bytes)
         return std::nullopt;
     }
     const bool grey = decoder.info.out_color_space == JCS_GRAYSCALE;
-    CPictureData picture = grey ? CPictureData(static_cast<int>(width), static_cast<int>(height), 8, CPictureData::GreyPalette())
-                                : CPictureData(CDibBuffer(static_cast<int>(width), static_cast<int>(height)));
     std::vector<JSAMPROW> rows(static_cast<std::size_t>(height));
-    for (int y = 0; y < picture.Height(); ++y) {
-        rows[y] = picture.TopRow(y);
+    if (grey) {
+        CPictureData picture(static_cast<int>(width), static_cast<int>(height), 8, CPictureData::GreyPalette());
+        for (int y = 0; y < picture.Height(); ++y) {
+            rows[y] = picture.TopRow(y);
+        }
+        if (!ReadJpegRows(decoder, rows.data())) {
+            return std::nullopt;
+        }
+        return picture;
+    }
+    // Colour pictures are decoded straight into a buffer that is not cleared
+    // first, so that a large panorama's memory is touched once.
+    CDibBuffer pixels(static_cast<int>(width), static_cast<int>(height), CDibBuffer::Uninitialized{});
+    for (int y = 0; y < pixels.Height(); ++y) {
+        rows[y] = pixels.TopRow(y);
     }
     if (!ReadJpegRows(decoder, rows.data())) {
         return std::nullopt;
     }
-    return picture;
+    pixels.ClearRowPadding();
+    return CPictureData(std::move(pixels));
 }
 
 std::optional<std::vector<std::uint8_t>> EncodeJpeg(const CPictureData& picture, int quality)
