@@ -287,7 +287,7 @@ void CAngularRenderer::NotifyListener()
         return;
     }
     constexpr float kDegreesPerRadian = 180.0f / kPi;
-    m_listener->OnViewChanged(static_cast<int>((m_pan - kPi) * kDegreesPerRadian + 0.5f),
+    m_listener->ReportPosition(static_cast<int>((m_pan - kPi) * kDegreesPerRadian + 0.5f),
                               static_cast<int>(m_tilt * kDegreesPerRadian + 0.5f),
                               static_cast<int>(m_fov * kDegreesPerRadian + 0.5f));
 }

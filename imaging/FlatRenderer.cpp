@@ -213,6 +213,6 @@ void CFlatRenderer::ProjectHotspots()
 void CFlatRenderer::NotifyListener()
 {
     if (m_listener) {
-        m_listener->OnViewChanged(static_cast<int>(m_pan), static_cast<int>(m_tilt), static_cast<int>(m_fov));
+        m_listener->ReportPosition(static_cast<int>(m_pan), static_cast<int>(m_tilt), static_cast<int>(m_fov));
     }
 }

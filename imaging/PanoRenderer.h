@@ -1,9 +1,9 @@
 #pragma once
 
 #include "imaging/PanoScene.h"
-#include "imaging/PanoViewListener.h"
 #include "platform/base/Point.h"
 #include "platform/gdi/DibBuffer.h"
+#include "shell/core/PositionListener.h"
 
 #include <memory>
 #include <vector>
@@ -63,7 +63,7 @@ public:
     // Renders what changed; true when something was drawn.
     virtual bool UpdateIfChanged() = 0;
 
-    void SetListener(CPanoViewListener* listener) { m_listener = listener; }
+    void SetListener(CPositionListener* listener) { m_listener = listener; }
     void ClearListener() { m_listener = nullptr; }
 
     // Where each hotspot of the scene was projected by the last render, in
@@ -114,6 +114,6 @@ protected:
     float m_fovLimitMin = 0.0f;
 
     bool m_dirty = true;
-    CPanoViewListener* m_listener = nullptr;
+    CPositionListener* m_listener = nullptr;
     std::vector<CPoint> m_projected;
 };

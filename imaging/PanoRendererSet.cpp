@@ -12,7 +12,7 @@ CPanoRenderer& CPanoRendererSet::ForKind(int kind)
     }
 }
 
-void CPanoRendererSet::SetListener(CPanoViewListener* listener)
+void CPanoRendererSet::SetListener(CPositionListener* listener)
 {
     m_cylinder.SetListener(listener);
     m_sphere.SetListener(listener);

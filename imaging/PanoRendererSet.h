@@ -15,7 +15,7 @@ public:
     CSphereRenderer& Sphere() { return m_sphere; }
     CFlatRenderer& Flat() { return m_flat; }
 
-    void SetListener(CPanoViewListener* listener);
+    void SetListener(CPositionListener* listener);
     void ClearListener();
 
 private:

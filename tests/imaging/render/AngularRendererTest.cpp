@@ -17,9 +17,9 @@ float Radians(float degrees)
     return CPanoScene::DegToRad(degrees);
 }
 
-class CRecordingListener : public CPanoViewListener {
+class CRecordingListener : public CPositionListener {
 public:
-    void OnViewChanged(int p, int t, int f) override
+    void ReportPosition(int p, int t, int f) override
     {
         pan = p;
         tilt = t;
