@@ -3,6 +3,7 @@
 #include "imaging/ImagingBoxes.h"
 #include "imaging/PacedSteps.h"
 #include "imaging/ViewerWindowFactory.h"
+#include "imaging/pictures/Exception.h"
 #include "shell/core/FileUtilities.h"
 #include "shell/core/MessageBoxes.h"
 
@@ -19,10 +20,6 @@ namespace {
 // The view's memory box.
 constexpr int kNoViewMemoryText = 62847;
 constexpr int kNoViewMemoryTitle = 62848;
-// A missing scene picture.
-constexpr int kMissingText = 62818;
-constexpr int kMissingTail = 62844;
-constexpr int kMissingTitle = 62819;
 
 // The largest side of the screen's image surfaces.
 constexpr int kLargestSide = 32767;
@@ -241,7 +238,7 @@ std::unique_ptr<CDibSection> CPanoViewer::CaptureImage()
 void CPanoViewer::LoadScene(const CNamedList& data)
 {
     if (!FileExists(data.name)) {
-        ShowImagingPictureError(kMissingText, data.name, kMissingTail, kMissingTitle);
+        ShowImagingMissingPicture(data.name);
         return;
     }
     std::unique_ptr<CPanoScene> scene = CPanoScene::FromViewData(data);
@@ -283,9 +280,13 @@ void CPanoViewer::ShowScene(std::unique_ptr<CPanoScene> scene, float pan, float 
         return;
     }
     // Decoded before the zoom, so that the zoom runs without a pause. A
-    // picture that does not load is reported once, by the renderer.
+    // picture that does not load here is reported by the renderer, which
+    // tries it once more.
     if (!scene->HasPixels() && !IsHeld(*scene)) {
-        m_store.LoadImage(*scene);
+        try {
+            m_store.LoadImage(*scene);
+        } catch (const Exception&) {
+        }
     }
     const int transition = scene->GetTransitionKind();
     const bool blends = transition == CPanoScene::kCrossFade || transition == CPanoScene::kStrips;

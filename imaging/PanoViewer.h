@@ -147,7 +147,7 @@ public:
 
     // State for the owner and for tests.
     bool IsDragging() const { return m_dragging; }
-    float GetPanSpeed() const { return m_panSpeed; }   // per millisecond
+    float GetPanSpeed() const { return m_panSpeed; } // per millisecond
     float GetTiltSpeed() const { return m_tiltSpeed; }
     float GetFovSpeed() const { return m_fovSpeed; }
     bool IsButtonStripShown() const { return m_stripShown; }
@@ -180,8 +180,8 @@ private:
     CClock& m_clock;
     std::unique_ptr<CViewerWindow> m_window;
 
-    CDibBuffer m_view;  // the renderers' output
-    CBitmap m_frame;    // the view as the screen takes it, the strip over it
+    CDibBuffer m_view; // the renderers' output
+    CBitmap m_frame;   // the view as the screen takes it, the strip over it
     CDC m_frameDC;
 
     CPanoRendererSet m_renderers;
@@ -209,6 +209,6 @@ private:
 
     CViewerSceneStore m_store;
     CPathPlayback m_playback;
-    bool m_playbackShown = false;   // the current round showed its first frame
+    bool m_playbackShown = false; // the current round showed its first frame
     std::optional<std::uint64_t> m_lastTick;
 };

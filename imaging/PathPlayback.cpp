@@ -14,8 +14,7 @@ constexpr int kFlatDocumentKind = 2;
 
 } // namespace
 
-void CPathPlayback::SetKeys(const std::vector<std::unique_ptr<CNavigateCommand>>& keys,
-                            const CViewerSceneStore& store)
+void CPathPlayback::SetKeys(const std::vector<std::unique_ptr<CNavigateCommand>>& keys, const CViewerSceneStore& store)
 {
     m_keys.clear();
     for (const auto& key : keys) {

@@ -2,6 +2,7 @@
 
 #include "imaging/PanoScene.h"
 #include "imaging/SceneImageLoader.h"
+#include "imaging/pictures/OutOfMemoryException.h"
 
 #include <new>
 
@@ -37,14 +38,14 @@ std::unique_ptr<CPanoScene> CViewerSceneStore::MakeScene(const CString& imagePat
 
 bool CViewerSceneStore::LoadImage(CPanoScene& scene)
 {
-    CDibBuffer pixels;
-    if (LoadSceneImageFile(scene.GetImagePath(), pixels) != ESceneImageResult::Loaded) {
+    CDibBuffer pixels = LoadPicturePixels(m_picture, scene.GetImagePath());
+    if (pixels.IsEmpty()) {
         return false;
     }
     try {
         scene.SetImage(std::make_unique<CDibSection>(std::move(pixels), -1));
     } catch (const std::bad_alloc&) {
-        return false;
+        throw OutOfMemoryException("Out of memory, Load img from file");
     }
     return true;
 }

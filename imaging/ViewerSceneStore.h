@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imaging/pictures/Picture.h"
 #include "platform/base/CString.h"
 #include "shell/core/NamedList.h"
 
@@ -28,11 +29,14 @@ public:
     std::unique_ptr<CPanoScene> MakeScene(int index) const;
     std::unique_ptr<CPanoScene> MakeScene(const CString& imagePath) const;
 
-    // Decodes the scene's picture into its image buffer before the viewer
-    // switches to it. False when it did not load: the scene is left without
-    // pixels and the renderer that takes it reports why.
+    // Decodes the scene's picture into its image buffer through the store's
+    // picture, before the viewer switches to the scene. False when the file
+    // exists but cannot be read. Throws the picture exceptions, and
+    // OutOfMemoryException "Out of memory, Load img from file" when the
+    // buffer's holder cannot be made; the scene is then left without pixels.
     bool LoadImage(CPanoScene& scene);
 
 private:
     std::vector<CNamedList> m_scenes;
+    CPicture m_picture;
 };

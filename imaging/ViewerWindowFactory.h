@@ -16,6 +16,5 @@ public:
 
     // A window at `rect` in `parent`'s client area that forwards its events
     // to `viewer`; null when it cannot be made.
-    virtual std::unique_ptr<CViewerWindow> CreateViewerWindow(CPanoViewer& viewer, CWnd* parent,
-                                                              const CRect& rect) = 0;
+    virtual std::unique_ptr<CViewerWindow> CreateViewerWindow(CPanoViewer& viewer, CWnd* parent, const CRect& rect) = 0;
 };

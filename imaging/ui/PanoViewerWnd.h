@@ -44,6 +44,6 @@ protected:
 
 private:
     CPanoViewer& m_viewer;
-    CBitmap m_frame;   // shares the viewer's pixels
+    CBitmap m_frame; // shares the viewer's pixels
     int m_presentCount = 0;
 };

@@ -3,7 +3,7 @@
 #include "imaging/ui/PanoViewerWnd.h"
 
 std::unique_ptr<CViewerWindow> CPanoViewerWndFactory::CreateViewerWindow(CPanoViewer& viewer, CWnd* parent,
-                                                                        const CRect& rect)
+                                                                         const CRect& rect)
 {
     auto window = std::make_unique<CPanoViewerWnd>(viewer);
     if (!window->Create(parent, rect)) {

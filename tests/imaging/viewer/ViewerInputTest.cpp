@@ -57,12 +57,12 @@ TEST_F(ViewerTest, DragSpeedGrowsWithTheOffsetOutsideTheDeadZone)
         int kind;
         int dx;
         int dy;
-        float pan;    // per second
+        float pan; // per second
         float tilt;
     };
     const float perPixelPan = 2 * kPi / kWidth;
     const float perPixelTilt = kPi / kHeight;
-    const float flatPan = 400.0f / kWidth;  // pan range of the flat scene / view width
+    const float flatPan = 400.0f / kWidth; // pan range of the flat scene / view width
     const float flatTilt = 300.0f / kHeight;
     const Case cases[] = {
         {kDocSphere, 4, -4, 0, 0},
@@ -70,7 +70,7 @@ TEST_F(ViewerTest, DragSpeedGrowsWithTheOffsetOutsideTheDeadZone)
         {kDocSphere, 5, 0, 5 * perPixelPan, 0},
         {kDocSphere, -30, 12, -30 * perPixelPan, -12 * perPixelTilt},
         {kDocSphere, 3, -20, 0, 20 * perPixelTilt},
-        {kDocFlat, 10, 10, 10 * flatPan, 10 * flatTilt},   // a picture's tilt counts down
+        {kDocFlat, 10, 10, 10 * flatPan, 10 * flatTilt}, // a picture's tilt counts down
     };
     Open();
     for (const Case& c : cases) {
@@ -100,7 +100,7 @@ TEST_F(ViewerTest, TicksMoveTheViewByTheElapsedTimeTheFirstCountingTen)
     viewer.LoadScene(SceneData(files.sphere, kDocSphere));
     const std::size_t shown = Frames();
     const float pan = viewer.GetRenderer()->GetPan();
-    viewer.SetSpeeds(1.0f, 0.0f, 0.0f);   // a radian per second
+    viewer.SetSpeeds(1.0f, 0.0f, 0.0f); // a radian per second
     viewer.OnTimer(CPanoViewer::kTimerId);
     EXPECT_NEAR(viewer.GetRenderer()->GetPan(), pan + 0.010f, 1e-5);
     Tick(35);
@@ -117,7 +117,7 @@ TEST_F(ViewerTest, StripButtonsSetSpeedsFromTheRendererStep)
 {
     Open();
     viewer.LoadScene(SceneData(files.sphere, kDocSphere));
-    const float step = viewer.GetRenderer()->GetStep() / 20.0f;   // one step per 20 ms, per millisecond
+    const float step = viewer.GetRenderer()->GetStep() / 20.0f; // one step per 20 ms, per millisecond
     const float zoom = 0.7854f / 1000.0f;
     struct Case {
         int button;
@@ -132,7 +132,7 @@ TEST_F(ViewerTest, StripButtonsSetSpeedsFromTheRendererStep)
         {CNavigationStrip::STOP, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        viewer.PanRight();   // something to replace
+        viewer.PanRight(); // something to replace
         Click(StripButton(c.button));
         EXPECT_FALSE(viewer.IsDragging()) << c.button;
         EXPECT_NEAR(viewer.GetPanSpeed(), c.pan, 1e-9) << c.button;
@@ -168,8 +168,8 @@ TEST_F(ViewerTest, TheStripIsDrawnOverTheViewWhenShown)
     const CDibBuffer& view = viewer.GetView();
     const CDibBuffer withStrip = windows.record.frames.back().Clone();
     const CRect strip = CNavigationStrip::RectIn(kWidth, kHeight);
-    EXPECT_FALSE(std::equal(withStrip.TopRow(strip.top + 1) + strip.left * 3, withStrip.TopRow(strip.top + 1) + kWidth * 3,
-                            view.TopRow(strip.top + 1) + strip.left * 3));
+    EXPECT_FALSE(std::equal(withStrip.TopRow(strip.top + 1) + strip.left * 3,
+                            withStrip.TopRow(strip.top + 1) + kWidth * 3, view.TopRow(strip.top + 1) + strip.left * 3));
     viewer.ShowButtonStrip(false);
     EXPECT_TRUE(SamePixels(windows.record.frames.back(), view)) << "the frame is the view alone";
 }
@@ -178,23 +178,28 @@ TEST_F(ViewerTest, ZoomStopsAtTheFovLimits)
 {
     Open();
     for (int kind : {kDocSphere, kDocCylinder, kDocFlat}) {
-        const std::string& path = kind == kDocSphere ? files.sphere : kind == kDocCylinder ? files.cylinder : files.flat;
+        const std::string& path = kind == kDocSphere     ? files.sphere
+                                  : kind == kDocCylinder ? files.cylinder
+                                                         : files.flat;
         viewer.LoadScene(SceneData(path, kind));
         float max = 0;
         float min = 0;
         viewer.GetFovRange(max, min);
         ASSERT_LT(min, max) << kind;
         viewer.ZoomIn();
-        for (int n = 0; n < 300; ++n) Tick(50);
+        for (int n = 0; n < 300; ++n)
+            Tick(50);
         EXPECT_NEAR(viewer.GetRenderer()->GetFov(), min, 1e-4) << kind;
         viewer.ZoomOut();
-        for (int n = 0; n < 300; ++n) Tick(50);
+        for (int n = 0; n < 300; ++n)
+            Tick(50);
         EXPECT_NEAR(viewer.GetRenderer()->GetFov(), max, 1e-4) << kind;
     }
     // The sphere's range is the scene's: 10 to 120 degrees.
     viewer.LoadScene(SceneData(files.sphere, kDocSphere));
     viewer.ZoomIn();
-    for (int n = 0; n < 300; ++n) Tick(50);
+    for (int n = 0; n < 300; ++n)
+        Tick(50);
     EXPECT_NEAR(viewer.GetFovDegrees(), 10.0f, 1e-3);
 }
 

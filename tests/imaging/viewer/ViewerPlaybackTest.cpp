@@ -34,7 +34,8 @@ protected:
     void PlayFor(int milliseconds)
     {
         const std::uint64_t end = clock.TickCount() + static_cast<std::uint64_t>(milliseconds);
-        while (viewer.IsPlaying() && clock.TickCount() < end) Tick();
+        while (viewer.IsPlaying() && clock.TickCount() < end)
+            Tick();
     }
 
     void TearDown() override { viewer.ClearPathCursor(); }
@@ -48,7 +49,7 @@ TEST_F(PlaybackTest, PlaysThePathAndTellsTheCursorItsGrowingPosition)
     ASSERT_TRUE(viewer.IsPlaying());
     const std::uint64_t start = clock.TickCount();
 
-    PlayFor(1000);   // path time 2 s: half way from pan 0 to 90 on the sphere
+    PlayFor(1000); // path time 2 s: half way from pan 0 to 90 on the sphere
     EXPECT_EQ(viewer.GetImagePath(), CString(files.sphere.c_str()));
     EXPECT_NEAR(viewer.GetPanDegrees(), 45.0f, 1.0f);
 
@@ -119,7 +120,7 @@ TEST_F(PlaybackTest, ATimeOfThePathShowsItsViewWithoutPlaying)
     EXPECT_FALSE(viewer.IsPlaying());
     EXPECT_EQ(viewer.GetImagePath(), CString(files.sphere.c_str()));
     EXPECT_NEAR(viewer.GetPanDegrees(), 45.0f, 1e-3);
-    viewer.ShowPathTime(4);   // between the scenes: the next scene's key
+    viewer.ShowPathTime(4); // between the scenes: the next scene's key
     EXPECT_EQ(viewer.GetImagePath(), CString(files.cylinder.c_str()));
     EXPECT_NEAR(viewer.GetPanDegrees(), 10.0f, 1e-3);
 }

@@ -65,9 +65,9 @@ TEST_F(ViewerTest, AMissingSceneFileIsReportedAndNothingChanges)
 TEST_F(ViewerTest, TransitionsRunToTheirEndPacedByTheClock)
 {
     struct Case {
-        int transition;   // the scene's transition index: kind 20 + index
+        int transition; // the scene's transition index: kind 20 + index
         std::size_t frames;
-        bool startsOnTheOldView;   // the strips open one pixel wide at step 0
+        bool startsOnTheOldView; // the strips open one pixel wide at step 0
     };
     // 200 ms: a step at 0, then one at least every 10 ms, 5 percent apart;
     // the strips end on the new view with one frame more.

@@ -26,7 +26,7 @@
 // What the viewer did with its window, kept by the factory so that the test
 // sees it while the viewer owns the window.
 struct CViewerWindowRecord {
-    std::vector<CDibBuffer> frames;   // copies of every presented frame
+    std::vector<CDibBuffer> frames; // copies of every presented frame
     int timerId = 0;
     int timerMilliseconds = 0;
     bool timerRunning = false;
@@ -53,7 +53,8 @@ public:
     }
     void StopTimer(int id) override
     {
-        if (id == m_record.timerId) m_record.timerRunning = false;
+        if (id == m_record.timerId)
+            m_record.timerRunning = false;
     }
     void CaptureMouse() override { m_record.captured = true; }
     void ReleaseMouse() override { m_record.captured = false; }
@@ -156,8 +157,8 @@ private:
     {
         const std::string path = folder + "/" + name;
         const std::vector<std::uint8_t> bytes = EncodeBmp(pixels);
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                     static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
 };

@@ -1,3 +1,4 @@
+#include "tests/imaging/viewer/ViewerTestSupport.h"
 #include "tests/support/GuiTestHelpers.h"
 
 #include "imaging/PanoViewer.h"
@@ -6,7 +7,6 @@
 #include "platform/gdi/DC.h"
 #include "platform/res/ResourceLibrary.h"
 #include "platform/ui/FrameWnd.h"
-#include "shell/core/NamedList.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +27,6 @@ void SendMouse(wxWindow* window, wxEventType type, int x, int y)
     window->GetEventHandler()->ProcessEvent(event);
 }
 
-bool SamePixels(const CDibBuffer& a, const CDibBuffer& b)
-{
-    return a.SizeInBytes() == b.SizeInBytes() && std::equal(a.Bits(), a.Bits() + a.SizeInBytes(), b.Bits());
-}
-
 } // namespace
 
 TEST(PanoViewerWnd, ShowsASphereAndADragPansTheFrameItPresents)
@@ -48,16 +43,8 @@ TEST(PanoViewerWnd, ShowsASphereAndADragPansTheFrameItPresents)
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->IsWindowVisible());
 
-        CNamedList scene;
-        scene.name = QM_TEST_DATA_DIR "/imaging/sphere.png";
-        scene.kind = 0;   // sphere, as the documents number it
+        CNamedList scene = SceneData(CSceneFiles::Get().sphere, kDocSphere);
         scene.initialFov = 90;
-        scene.panMax = 180;
-        scene.panMin = -180;
-        scene.tiltMax = 90;
-        scene.tiltMin = -90;
-        scene.fovMax = 120;
-        scene.fovMin = 10;
         viewer.LoadScene(scene);
         guitest::Pump(100);
         ASSERT_TRUE(window->GetPresentedFrame().IsCreated());
