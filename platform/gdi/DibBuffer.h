@@ -15,6 +15,15 @@ public:
     // are zeroed (black).
     CDibBuffer(int width, int height);
 
+    // Pixels left as the allocator gives them, for a writer that fills every
+    // row at once (a decoder): a large panorama is then touched only once.
+    struct Uninitialized {};
+    CDibBuffer(int width, int height, Uninitialized);
+
+    // Zeroes the bytes that pad each row to 4 bytes, which a writer of pixels
+    // into an uninitialised buffer leaves alone.
+    void ClearRowPadding();
+
     CDibBuffer(CDibBuffer&&) noexcept = default;
     CDibBuffer& operator=(CDibBuffer&&) noexcept = default;
     CDibBuffer(const CDibBuffer&) = delete;

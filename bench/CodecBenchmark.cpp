@@ -1,0 +1,168 @@
+// Decoding a large JPEG through our codec, beside the djpeg tool of
+// libjpeg-turbo (libjpeg-turbo-progs, from tools/install-deps.sh --bench) on
+// the same file. Both read the file from disk; djpeg also starts a process
+// and writes its output to /dev/null. The last line gives our time over
+// djpeg's.
+
+#include "imaging/codecs/FileBytes.h"
+#include "imaging/codecs/JpegCodec.h"
+#include "imaging/codecs/PictureDecoder.h"
+#include "platform/base/AtomicFileWriter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kWidth = 8000;
+constexpr int kHeight = 4000;
+constexpr int kQuality = 90;
+
+// A panorama-like picture: broad gradients and waves with fine texture, so
+// that the entropy-coded data is of a photograph's size.
+CPictureData MakePicture()
+{
+    CDibBuffer dib(kWidth, kHeight);
+    std::uint32_t noise = 1;
+    for (int y = 0; y < kHeight; ++y) {
+        std::uint8_t* row = dib.TopRow(y);
+        for (int x = 0; x < kWidth; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            const int grain = static_cast<int>(noise >> 28) - 8;
+            const double wave = std::sin(x * 0.004) * std::cos(y * 0.006);
+            row[3 * x] = static_cast<std::uint8_t>(std::clamp(static_cast<int>(120 + 100 * wave) + grain, 0, 255));
+            row[3 * x + 1] = static_cast<std::uint8_t>(std::clamp((y * 255) / kHeight + grain, 0, 255));
+            row[3 * x + 2] = static_cast<std::uint8_t>(std::clamp((x * 255) / kWidth + grain / 2, 0, 255));
+        }
+    }
+    return CPictureData(std::move(dib));
+}
+
+// Written once per run into the temporary folder and removed at exit.
+class CBenchmarkJpeg {
+public:
+    CBenchmarkJpeg()
+        : m_path((std::filesystem::temp_directory_path() / ("qm-codec-bench-" + std::to_string(getpid()) + ".jpg"))
+                     .string())
+    {
+        const std::optional<std::vector<std::uint8_t>> jpeg = EncodeJpeg(MakePicture(), kQuality);
+        if (jpeg) {
+            WriteFileAtomically(m_path, {reinterpret_cast<const char*>(jpeg->data()), jpeg->size()});
+        }
+    }
+    ~CBenchmarkJpeg() { std::filesystem::remove(m_path); }
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+const std::string& BenchmarkJpegPath()
+{
+    static const CBenchmarkJpeg file;
+    return file.Path();
+}
+
+void DecodeWithCodec(benchmark::State& state)
+{
+    const std::string& path = BenchmarkJpegPath();
+    for (auto _ : state) {
+        const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path);
+        std::optional<CDibBuffer> dib = bytes ? DecodePictureToDib(*bytes) : std::nullopt;
+        if (!dib || dib->Width() != kWidth || dib->Height() != kHeight) {
+            state.SkipWithError("the codec did not decode the picture");
+            return;
+        }
+        benchmark::DoNotOptimize(dib->Bits());
+    }
+}
+
+void DecodeWithDjpeg(benchmark::State& state)
+{
+    const std::string& path = BenchmarkJpegPath();
+    for (auto _ : state) {
+        std::string program = "djpeg", dash = "-outfile", sink = "/dev/null", file = path;
+        char* argv[] = {program.data(), dash.data(), sink.data(), file.data(), nullptr};
+        pid_t child = 0;
+        if (posix_spawnp(&child, "djpeg", nullptr, nullptr, argv, environ) != 0) {
+            state.SkipWithError("djpeg not found (tools/install-deps.sh --bench installs libjpeg-turbo-progs)");
+            return;
+        }
+        int status = 0;
+        if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("djpeg failed");
+            return;
+        }
+    }
+}
+
+// The part of the codec's time that djpeg, which streams its rows to
+// /dev/null, never spends: the first touch of the 96 MB output buffer.
+void AllocateOutputBuffer(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CDibBuffer dib(kWidth, kHeight);
+        benchmark::DoNotOptimize(dib.Bits());
+    }
+}
+
+BENCHMARK(DecodeWithCodec)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(DecodeWithDjpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(AllocateOutputBuffer)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+// Shows the runs as usual and keeps each one's time for the ratio.
+class CRatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
+                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatio() const
+    {
+        const auto ours = m_times.find("DecodeWithCodec");
+        const auto djpeg = m_times.find("DecodeWithDjpeg");
+        if (ours != m_times.end() && djpeg != m_times.end() && djpeg->second > 0) {
+            std::printf("%d x %d JPEG: codec %.1f ms, djpeg %.1f ms, ratio %.2f (target: at most 1.30)\n", kWidth,
+                        kHeight, ours->second, djpeg->second, ours->second / djpeg->second);
+            const auto buffer = m_times.find("AllocateOutputBuffer");
+            if (buffer != m_times.end()) {
+                std::printf("without the output buffer's first touch (%.1f ms): ratio %.2f\n", buffer->second,
+                            (ours->second - buffer->second) / djpeg->second);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    CRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio();
+    benchmark::Shutdown();
+    return 0;
+}

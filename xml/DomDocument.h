@@ -1,0 +1,48 @@
+#pragma once
+
+#include <libxml/tree.h>
+
+#include <memory>
+#include <mutex>
+#include <unordered_set>
+
+class CDomLifetime;
+
+// One libxml2 document together with every node of it that stands outside its
+// tree: created and not yet attached, removed, replaced, or a fragment. Those
+// nodes are freed with the document, never before, so that a handle on a
+// removed node stays valid as long as its document. Only the DOM adapter uses
+// this class; it is owned by a CDomLifetime.
+class CDomDocument {
+public:
+    // Takes ownership of the document.
+    explicit CDomDocument(xmlDocPtr doc);
+    ~CDomDocument();
+    CDomDocument(const CDomDocument&) = delete;
+    CDomDocument& operator=(const CDomDocument&) = delete;
+
+    xmlDocPtr Get() const { return m_doc.get(); }
+
+    // The document object of a node of a document made by the adapter.
+    static CDomDocument& Of(const xmlNode* node);
+
+    // A node of this document that left its tree or was never in it.
+    void KeepDetached(xmlNodePtr node);
+    // A node that joins a tree (of this or another document).
+    void ForgetDetached(xmlNodePtr node);
+
+    // The lifetime that owns this document; changed only under the lifetime
+    // lock when two lifetimes are joined.
+    CDomLifetime* GetLifetime() const { return m_lifetime; }
+    void SetLifetime(CDomLifetime* lifetime) { m_lifetime = lifetime; }
+
+private:
+    struct DocDeleter {
+        void operator()(xmlDocPtr doc) const { xmlFreeDoc(doc); }
+    };
+
+    std::unique_ptr<xmlDoc, DocDeleter> m_doc;
+    std::mutex m_mutex; // the scratch document is shared by threads
+    std::unordered_set<xmlNodePtr> m_detached;
+    CDomLifetime* m_lifetime = nullptr;
+};
