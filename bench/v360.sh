@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Measures, in one run, on the same 8000 x 4000 equirectangular picture and
+# at the same 1920 x 1080 output (fov 90, tilt 0), our fast and smooth paths
+# against FFmpeg's v360 filter on one thread with linear interpolation:
+#   - a static repeated frame (v360 reuses its maps) against our fast path;
+#   - a view change on every frame (v360 rebuilds its maps) against our
+#     smooth path.
+# Prints both figures in milliseconds per frame and their ratio.
+#
+#   bench/v360.sh [build folder, default build/release] [frames, default 40]
+#
+# Needs ffmpeg: tools/install-deps.sh --bench. The build folder must hold a
+# Release build of bench_renderer (cmake -DCMAKE_BUILD_TYPE=Release).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build/release}
+frames=${2:-40}
+bench="$build/bench/bench_renderer"
+[[ -x "$bench" ]] || { echo "no $bench: build the Release benchmarks first" >&2; exit 1; }
+command -v ffmpeg >/dev/null || { echo "ffmpeg is missing: tools/install-deps.sh --bench" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$bench" --dump-source="$work/source.bgr"
+
+# Ours: medians of five repetitions.
+"$bench" --benchmark_filter='^(fast|smooth)/sphere8000x4000/1920x1080/fov90_tilt0$' \
+  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
+  grep '_median"' > "$work/ours.csv"
+ours() { awk -F, -v name="\"$1/sphere8000x4000/1920x1080/fov90_tilt0_median\"" '$1 == name { print $3 }' "$work/ours.csv"; }
+ours_fast=$(ours fast)
+ours_smooth=$(ours smooth)
+
+# v360 reads planar frames; the source is converted once, before the loop
+# that repeats it, so the conversion is not counted.
+view="v360=input=e:output=flat:interp=linear:w=1920:h=1080:h_fov=90:v_fov=58.7155"
+seconds() {   # filter graph, frames -> wall seconds of the whole run
+  ffmpeg -hide_banner -nostdin -benchmark -threads 1 -filter_threads 1 \
+    -f rawvideo -pix_fmt bgr24 -video_size 8000x4000 -framerate 25 -i "$work/source.bgr" \
+    -vf "$1" -frames:v "$2" -f null - 2>&1 | sed -n 's/.*rtime=\([0-9.]*\)s.*/\1/p'
+}
+per_frame() {   # filter graph -> milliseconds per frame, start-up cancelled out
+  local short long
+  short=$(seconds "$1" 2)
+  long=$(seconds "$1" $((frames + 2)))
+  awk -v a="$short" -v b="$long" -v n="$frames" 'BEGIN { printf "%.2f", (b - a) * 1000 / n }'
+}
+
+for ((n = 0; n < frames + 4; n++)); do
+  printf '%s v360 yaw %d;\n' "$(awk -v n=$n 'BEGIN { printf "%.3f", n * 0.04 }')" $(((n * 7) % 360 - 180))
+done > "$work/commands.txt"
+
+v360_static=$(per_frame "format=gbrp,loop=loop=-1:size=1,$view")
+v360_moving=$(per_frame "format=gbrp,loop=loop=-1:size=1,sendcmd=f=$work/commands.txt,$view")
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b / a }'; }
+printf 'static frame:  ours (fast path)   %7.2f ms   v360 %7.2f ms   v360 / ours %s\n' \
+  "$ours_fast" "$v360_static" "$(ratio "$ours_fast" "$v360_static")"
+printf 'view changes:  ours (smooth path) %7.2f ms   v360 %7.2f ms   v360 / ours %s\n' \
+  "$ours_smooth" "$v360_moving" "$(ratio "$ours_smooth" "$v360_moving")"
