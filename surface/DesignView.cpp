@@ -9,7 +9,6 @@
 #include "surface/DesignSurface.h"
 #include "surface/DrawObject.h"
 #include "surface/Drawing.h"
-#include "surface/SurfacePicture.h"
 
 namespace {
 
@@ -36,19 +35,11 @@ void CDesignView::SetFocus()
     }
 }
 
-void CDesignView::SetBackgroundPicture(std::unique_ptr<CSurfacePicture> picture)
-{
-    m_picture = std::move(picture);
-}
-
 void CDesignView::ReloadBackground()
 {
-    if (!m_picture) {
-        return;
-    }
-    m_picture->Release();
+    m_picture.Release();
     if (!m_backgroundPath.IsEmpty()) {
-        m_picture->LoadFromFile(m_backgroundPath);
+        m_picture.LoadFromFile(m_backgroundPath);
     }
 }
 
@@ -67,56 +58,49 @@ CRect CDesignView::WindowArea() const
     return {0, 0, m_window->GetWidth(), m_window->GetHeight()};
 }
 
-CBitmap CDesignView::MakeWindowBitmap()
+CBitmap CDesignView::RenderWindow(const std::function<void(CDC&)>& render)
 {
+    if (!m_window) {
+        return {};
+    }
     CRect area = WindowArea();
     CBitmap bitmap;
     if (!bitmap.CreateCompatibleBitmap(nullptr, area.Width(), area.Height())) {
         ShowOutOfMemoryMessage();
         return {};
     }
+    CDC dc(bitmap);
+    render(dc);
     return bitmap;
 }
 
 CBitmap CDesignView::Paint()
 {
-    if (!m_window) {
-        return {};
-    }
-    CBitmap frame = MakeWindowBitmap();
-    if (frame.IsCreated()) {
-        CDC dc(frame);
+    return RenderWindow([this](CDC& dc) {
         dc.SetBkMode(TRANSPARENT);
         Render(dc);
-    }
-    return frame;
+    });
 }
 
 CBitmap CDesignView::RenderWindowToBitmap()
 {
-    if (!m_window) {
-        return {};
-    }
-    CBitmap picture = MakeWindowBitmap();
-    if (picture.IsCreated()) {
-        CDC dc(picture);
+    return RenderWindow([this](CDC& dc) {
         DrawBackground(dc);
         DrawObjects(dc);
-    }
-    return picture;
+    });
 }
 
 void CDesignView::DrawBackground(CDC& dc)
 {
     CRect area = WindowArea();
     dc.FillRect(area, CBrush(m_backgroundColor));
-    if (!m_picture || !m_picture->IsLoaded()) {
+    if (!m_picture.IsLoaded()) {
         return;
     }
     CRect box = area;
     if (!m_stretch) {
-        int width = m_picture->GetWidth();
-        int height = m_picture->GetHeight();
+        int width = m_picture.GetWidth();
+        int height = m_picture.GetHeight();
         box = CRect(area.left, area.top, area.left + width, area.top + height);
         if (width < area.Width()) {
             box.OffsetRect((area.Width() - width) / 2, 0);
@@ -125,7 +109,7 @@ void CDesignView::DrawBackground(CDC& dc)
             box.OffsetRect(0, (area.Height() - height) / 2);
         }
     }
-    m_picture->Draw(dc, box, true);
+    m_picture.Draw(dc, box);
 }
 
 void CDesignView::DrawObjects(CDC& dc)

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "imaging/pictures/DisplayPicture.h"
 #include "platform/base/CString.h"
 #include "platform/base/Color.h"
 #include "platform/base/Rect.h"
 #include "platform/gdi/Bitmap.h"
 
-#include <memory>
+#include <functional>
 
 class CCanvas;
 class CDC;
 class CDesignSurface;
-class CSurfacePicture;
 
 // The pane that paints a design surface's drawing into its canvas window,
 // double-buffered: the background colour and picture, the objects, and the
@@ -39,10 +39,7 @@ public:
     // The path only; ReloadBackground loads it.
     void SetBackgroundPath(const CString& path) { m_backgroundPath = path; }
     const CString& GetBackgroundPath() const { return m_backgroundPath; }
-    // The picture object that loads and draws the background (the editors'
-    // display picture); without one the view has no background picture.
-    void SetBackgroundPicture(std::unique_ptr<CSurfacePicture> picture);
-    const CSurfacePicture* GetBackgroundPicture() const { return m_picture.get(); }
+    const CDisplayPicture& GetBackgroundPicture() const { return m_picture; }
 
     virtual void Render(CDC& dc);
     // Loads the picture from the path; an empty or unreadable path leaves
@@ -67,11 +64,13 @@ protected:
     CRect WindowArea() const;
 
 private:
-    CBitmap MakeWindowBitmap();
+    // A bitmap of the window's size drawn by `render`; empty, after the
+    // out-of-memory box, when none can be made.
+    CBitmap RenderWindow(const std::function<void(CDC&)>& render);
 
     CDesignSurface* m_surface = nullptr;
     COLORREF m_backgroundColor = 0xFFFFFF;
-    std::unique_ptr<CSurfacePicture> m_picture;
+    CDisplayPicture m_picture;
     bool m_stretch = false;
     CString m_backgroundPath;
     CCanvas* m_window = nullptr;

@@ -1,13 +1,16 @@
 #include "surface/DrawObject.h"
 
 #include "platform/gdi/BackgroundModes.h"
+#include "imaging/pictures/DisplayPicture.h"
 #include "platform/gdi/DC.h"
 #include "platform/gdi/ExtTextOutFlags.h"
 #include "platform/gdi/PenStyles.h"
 #include "platform/gdi/StockObjects.h"
 #include "platform/gdi/TextAlignFlags.h"
 #include "surface/GeometryTracker.h"
-#include "surface/SurfacePicture.h"
+#include "xml/SchemaClasses.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -113,6 +116,11 @@ void CDrawObject::SetBounds(int x, int y, int width, int height)
     }
 }
 
+CSkinElementType CDrawObject::SaveXml(const CString& folder) const
+{
+    return CSkinElementType();
+}
+
 std::unique_ptr<CGeometryTracker> CDrawObject::MakeTracker()
 {
     return std::make_unique<CGeometryTracker>(*this);
@@ -168,23 +176,32 @@ void CDrawObject::FillInside(CDC& dc, COLORREF color) const
     dc.FillRect(Inside(), BrushOf(color));
 }
 
-void CDrawObject::DrawPicture(CDC& dc, const CSurfacePicture& picture, bool stretch) const
+void CDrawObject::DrawPictureInto(CDC& dc, const CDisplayPicture& picture, const CRect& rect, bool stretch)
 {
-    if (picture.IsLoaded()) {
-        picture.Draw(dc, GetBounds(), stretch);
+    if (stretch || picture.IsColourMode()) {
+        picture.Draw(dc, rect);
+        return;
+    }
+    CRect natural(rect.left, rect.top, std::min(rect.right, rect.left + picture.GetWidth()),
+                  std::min(rect.bottom, rect.top + picture.GetHeight()));
+    if (!natural.IsRectEmpty()) {
+        picture.DrawPart(dc, natural, CPoint(0, 0));
     }
 }
 
-void CDrawObject::DrawPictureInside(CDC& dc, const CSurfacePicture& picture, bool stretch) const
+void CDrawObject::DrawPicture(CDC& dc, const CDisplayPicture& picture, bool stretch) const
 {
-    if (picture.IsLoaded()) {
-        picture.Draw(dc, Inside(), stretch);
-    }
+    DrawPictureInto(dc, picture, GetBounds(), stretch);
 }
 
-void CDrawObject::DrawPictureCentred(CDC& dc, const CSurfacePicture& picture) const
+void CDrawObject::DrawPictureInside(CDC& dc, const CDisplayPicture& picture, bool stretch) const
 {
-    if (!picture.IsLoaded()) {
+    DrawPictureInto(dc, picture, Inside(), stretch);
+}
+
+void CDrawObject::DrawPictureCentred(CDC& dc, const CDisplayPicture& picture) const
+{
+    if (picture.GetWidth() <= 0 || picture.GetHeight() <= 0) {
         return;
     }
     CRect box = GetBounds();

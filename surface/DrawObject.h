@@ -19,7 +19,7 @@
 class CFont;
 class CGeometryTracker;
 class CSkinElementType;
-class CSurfacePicture;
+class CDisplayPicture;
 
 // A drawable: the box with its eight resize handles, the drag anchor and the
 // drawing operations that the concrete kinds' Draw uses. A drawing owns its
@@ -41,7 +41,9 @@ public:
     void MoveBy(int dx, int dy) override;
     // Unless locked, SetBounds; then, locked or not, OnBoundsChanged.
     void SetBoundsChecked(int x, int y, int width, int height) override;
-    // @@SAVEXML
+    // The object's XML form inside a new SkinElement node; the base gives an
+    // empty one. The folder text is passed on unchanged by the writers.
+    virtual CSkinElementType SaveXml(const CString& folder) const;
     virtual void OnBoundsChanged() {}
     virtual void Draw(CDC& dc) {}
 
@@ -74,11 +76,14 @@ public:
     void FillBounds(CDC& dc, COLORREF color) const;
     // The bounds shrunk by one pixel on each side.
     void FillInside(CDC& dc, COLORREF color) const;
-    void DrawPicture(CDC& dc, const CSurfacePicture& picture, bool stretch) const;
-    void DrawPictureInside(CDC& dc, const CSurfacePicture& picture, bool stretch) const;
+    // The picture into the bounds: stretched to them, or else at its own size
+    // from their top left, clipped to them (a colour fill fills them).
+    void DrawPicture(CDC& dc, const CDisplayPicture& picture, bool stretch) const;
+    void DrawPictureInside(CDC& dc, const CDisplayPicture& picture, bool stretch) const;
     // The picture at its own size centred in the bounds: a smaller picture
     // is inset by half the difference, a larger one cropped by half of it.
-    void DrawPictureCentred(CDC& dc, const CSurfacePicture& picture) const;
+    // Nothing without a picture's pixels.
+    void DrawPictureCentred(CDC& dc, const CDisplayPicture& picture) const;
 
 protected:
     // For the kinds' Duplicate: copies the bounds, the lock and the anchor;
@@ -88,6 +93,7 @@ protected:
 private:
     void WireHandles();
     CRect Inside() const;
+    static void DrawPictureInto(CDC& dc, const CDisplayPicture& picture, const CRect& rect, bool stretch);
 
     int m_anchorX = 0;
     int m_anchorY = 0;

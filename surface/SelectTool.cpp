@@ -112,26 +112,29 @@ void CSelectTool::OnCopyCmd()
     }
 }
 
-void CSelectTool::OnSendToBackCmd()
+void CSelectTool::MoveFirstSelected(bool toFront)
 {
     if (!m_surface) {
         return;
     }
     if (CDrawObject* first = m_surface->GetFirstSelected(); first && m_drawing) {
-        m_drawing->SendToBack(first);
+        if (toFront) {
+            m_drawing->BringToFront(first);
+        } else {
+            m_drawing->SendToBack(first);
+        }
     }
     m_surface->Invalidate();
 }
 
+void CSelectTool::OnSendToBackCmd()
+{
+    MoveFirstSelected(false);
+}
+
 void CSelectTool::OnBringToFrontCmd()
 {
-    if (!m_surface) {
-        return;
-    }
-    if (CDrawObject* first = m_surface->GetFirstSelected(); first && m_drawing) {
-        m_drawing->BringToFront(first);
-    }
-    m_surface->Invalidate();
+    MoveFirstSelected(true);
 }
 
 void CSelectTool::OnDeleteSelection()

@@ -81,6 +81,8 @@ protected:
 private:
     static std::vector<CDrawObject*> Live(const std::vector<CDrawObjectRef>& refs);
     static std::vector<CDrawObjectRef> Refs(const std::vector<CDrawObject*>& objects);
+    // The first selected object to the top (or the bottom) of the drawing.
+    void MoveFirstSelected(bool toFront);
     bool PressHandles(int x, int y);
     bool HandOverToHandle();
     void FocusCanvas();

@@ -2,7 +2,9 @@
 
 #include "platform/gdi/TextAlignFlags.h"
 #include "surface/CanvasObject.h"
+#include "imaging/pictures/DisplayPicture.h"
 #include "surface/GeometryTracker.h"
+#include "xml/SchemaClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,14 @@ TEST(Drawable, BaseKindCannotBeCopiedOrPlaced)
     EXPECT_EQ(object.CreateAt(1, 2), nullptr);
     CCanvasObject canvasObject;
     EXPECT_EQ(canvasObject.CreateAt(1, 2), nullptr);
+}
+
+TEST(Drawable, BaseSavesAnEmptySkinElement)
+{
+    CPlainObject object;
+    CSkinElementType saved = object.SaveXml("folder");
+    EXPECT_TRUE(saved.GetDomNode().GetFirstChild().IsNull());
+    EXPECT_EQ(saved.GetWindowCount(), 0);
 }
 
 TEST(Drawable, CopyHasItsOwnHandles)
@@ -199,33 +209,61 @@ TEST(DrawableDrawing, FramesAndFillsLieOnTheBounds)
 
 TEST(DrawableDrawing, CentredPictureIsInsetOrCropped)
 {
+    CPictureFiles files;
     CBitmap bitmap;
-    ASSERT_TRUE(bitmap.CreateBitmap(10, 10));
+    ASSERT_TRUE(bitmap.CreateBitmap(160, 100));
     CDC dc(bitmap);
+    const CRect area(0, 0, 160, 100);
     CTestObject box(10, 20, 100, 50);
     struct Case {
         int width, height;
         CRect destination;
-        CPoint source;
+        CPoint source;   // the picture's pixel at the destination's top left
     };
     const Case cases[] = {
-        {40, 20, CRect(40, 35, 80, 55), CPoint(0, 0)},       // smaller: inset by half the difference
-        {141, 91, CRect(10, 20, 110, 70), CPoint(20, 20)},   // larger: cropped by half of it
+        {40, 20, CRect(40, 35, 80, 55), CPoint(0, 0)},        // smaller: inset by half the difference
+        {141, 91, CRect(10, 20, 110, 70), CPoint(20, 20)},    // larger: cropped by half of it
         {41, 80, CRect(39, 20, 80, 70), CPoint(0, 15)},
     };
     for (const Case& c : cases) {
-        CTestPicture picture(c.width, c.height, 0x00FF00);
-        picture.LoadFromFile("picture.png");
+        CDisplayPicture picture;
+        ASSERT_TRUE(picture.LoadFromFile(files.Write(c.width, c.height, 0x00FF00, c.source, 0x0000FF)));
+        dc.FillRect(area, CBrush(0xFFFFFF));
         box.DrawPictureCentred(dc, picture);
-        ASSERT_EQ(picture.parts.size(), 1u);
-        EXPECT_EQ(picture.parts[0].first, c.destination) << c.width << "x" << c.height;
-        EXPECT_EQ(picture.parts[0].second, c.source) << c.width << "x" << c.height;
+        EXPECT_EQ(Ink(dc, area), c.destination) << c.width << "x" << c.height;
+        EXPECT_EQ(dc.GetPixel(c.destination.left, c.destination.top), 0x0000FFu) << c.width << "x" << c.height;
     }
-    CTestPicture empty(10, 10, 0);
+    CDisplayPicture empty;
+    dc.FillRect(area, CBrush(0xFFFFFF));
     box.DrawPictureCentred(dc, empty);
     box.DrawPicture(dc, empty, true);
-    EXPECT_TRUE(empty.parts.empty());
-    EXPECT_TRUE(empty.draws.empty());
+    EXPECT_TRUE(Ink(dc, area).IsRectEmpty());
+}
+
+TEST(DrawableDrawing, PictureIsStretchedOrDrawnAtItsOwnSize)
+{
+    CPictureFiles files;
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(60, 60));
+    CDC dc(bitmap);
+    const CRect area(0, 0, 60, 60);
+    CDisplayPicture picture;
+    ASSERT_TRUE(picture.LoadFromFile(files.Write(10, 6, 0x00FF00, CPoint(0, 0), 0x00FF00)));
+    CTestObject box(5, 5, 20, 20);
+
+    dc.FillRect(area, CBrush(0xFFFFFF));
+    box.DrawPicture(dc, picture, true);
+    EXPECT_EQ(Ink(dc, area), CRect(5, 5, 25, 25));
+    dc.FillRect(area, CBrush(0xFFFFFF));
+    box.DrawPicture(dc, picture, false);
+    EXPECT_EQ(Ink(dc, area), CRect(5, 5, 15, 11));
+    dc.FillRect(area, CBrush(0xFFFFFF));
+    box.DrawPictureInside(dc, picture, true);
+    EXPECT_EQ(Ink(dc, area), CRect(6, 6, 24, 24));
+    CTestObject small(40, 40, 4, 3);
+    dc.FillRect(area, CBrush(0xFFFFFF));
+    small.DrawPicture(dc, picture, false);   // clipped to the bounds
+    EXPECT_EQ(Ink(dc, area), CRect(40, 40, 44, 43));
 }
 
 TEST(Drawing, OwnsItsObjectsInStackingOrder)

@@ -9,7 +9,6 @@
 #include "surface/Drawing.h"
 #include "surface/SelectTool.h"
 #include "surface/SkinElementVisitor.h"
-#include "surface/SurfacePicture.h"
 
 #include <functional>
 #include <map>
@@ -108,40 +107,21 @@ public:
     int cursor = 0;
 };
 
-// A picture of one colour and a fixed size that "loads" any path but "".
-class CTestPicture : public CSurfacePicture {
+// Picture files made for a test in a folder of their own, deleted with it.
+class CPictureFiles {
 public:
-    CTestPicture(int width, int height, COLORREF color) : m_width(width), m_height(height), m_color(color) {}
+    CPictureFiles();
+    ~CPictureFiles();
+    CPictureFiles(const CPictureFiles&) = delete;
+    CPictureFiles& operator=(const CPictureFiles&) = delete;
 
-    void LoadFromFile(const CString& path) override
-    {
-        loads.push_back(path);
-        m_loaded = !path.IsEmpty() && path != "missing";
-    }
-    void Release() override { m_loaded = false; }
-    bool IsLoaded() const override { return m_loaded; }
-    int GetWidth() const override { return m_loaded ? m_width : 0; }
-    int GetHeight() const override { return m_loaded ? m_height : 0; }
-    void Draw(CDC& dc, const CRect& rect, bool stretch) const override
-    {
-        draws.push_back(rect);
-        dc.FillRect(rect, CBrush(m_color));
-    }
-    void DrawPart(CDC& dc, const CRect& destination, CPoint source) const override
-    {
-        parts.emplace_back(destination, source);
-        dc.FillRect(destination, CBrush(m_color));
-    }
-
-    std::vector<CString> loads;
-    mutable std::vector<CRect> draws;
-    mutable std::vector<std::pair<CRect, CPoint>> parts;
+    // A PNG of that size in one colour, with one pixel of `markerColor` at
+    // `marker`; answers its path.
+    CString Write(int width, int height, COLORREF color, CPoint marker, COLORREF markerColor);
 
 private:
-    int m_width;
-    int m_height;
-    COLORREF m_color;
-    bool m_loaded = false;
+    std::string m_folder;
+    int m_count = 0;
 };
 
 // The status bar of the main window.

@@ -127,6 +127,7 @@ TEST(DesignView, RendersWithoutSelectionForSnapshots)
 
 TEST(DesignView, BackgroundPictureIsCentredAtItsSizeOrStretched)
 {
+    CPictureFiles files;
     struct Case {
         int width, height;
         bool stretch;
@@ -134,42 +135,47 @@ TEST(DesignView, BackgroundPictureIsCentredAtItsSizeOrStretched)
     };
     const Case cases[] = {
         {41, 21, false, CRect(79, 64, 120, 85)},    // smaller: centred, halves truncated
-        {300, 100, false, CRect(0, 25, 300, 125)},  // wider: from the left, clipped
-        {400, 300, false, CRect(0, 0, 400, 300)},   // larger: natural size from the top left
+        {300, 100, false, CRect(0, 25, 200, 125)},  // wider: from the left, clipped
+        {400, 300, false, CRect(0, 0, 200, 150)},   // larger: natural size from the top left, clipped
         {40, 20, true, CRect(0, 0, 200, 150)},
     };
     for (const Case& c : cases) {
         CSurfaceRig rig;
-        auto picture = std::make_unique<CTestPicture>(c.width, c.height, kGreen);
-        CTestPicture* seen = picture.get();
-        rig.view.SetBackgroundPicture(std::move(picture));
-        rig.view.SetBackgroundPath("map.png");
+        rig.view.SetBackgroundPath(files.Write(c.width, c.height, kGreen, CPoint(0, 0), kRed));
         rig.view.ReloadBackground();
         if (c.stretch) {
             rig.view.SetStretch();
         }
-        rig.view.Paint();
-        ASSERT_EQ(seen->draws.size(), 1u) << c.width << "x" << c.height;
-        EXPECT_EQ(seen->draws[0], c.box) << c.width << "x" << c.height;
+        CBitmap frame = rig.view.Paint();
+        CDC dc(frame);
+        CRect ink;
+        for (int y = 0; y < 150; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                if (dc.GetPixel(x, y) != kWhite) {
+                    ink.UnionRect(ink, CRect(x, y, x + 1, y + 1));
+                }
+            }
+        }
+        EXPECT_EQ(ink, c.box) << c.width << "x" << c.height;
+        if (!c.stretch) {
+            EXPECT_EQ(dc.GetPixel(c.box.left, c.box.top), kRed) << c.width << "x" << c.height;   // unscaled
+        }
     }
 }
 
 TEST(DesignView, EmptyOrUnreadablePathLeavesNoPicture)
 {
+    CPictureFiles files;
     CSurfaceRig rig;
-    auto picture = std::make_unique<CTestPicture>(10, 10, kGreen);
-    CTestPicture* seen = picture.get();
-    rig.view.SetBackgroundPicture(std::move(picture));
-    rig.view.SetBackgroundPath("map.png");
+    rig.view.SetBackgroundPath(files.Write(10, 10, kGreen, CPoint(0, 0), kGreen));
     rig.view.ReloadBackground();
-    EXPECT_TRUE(seen->IsLoaded());
-    rig.view.SetBackgroundPath("missing");
+    EXPECT_TRUE(rig.view.GetBackgroundPicture().IsLoaded());
+    rig.view.SetBackgroundPath("/no/such/picture.png");
     rig.view.ReloadBackground();
-    EXPECT_FALSE(seen->IsLoaded());
+    EXPECT_FALSE(rig.view.GetBackgroundPicture().IsLoaded());
+    rig.view.SetBackgroundPath(files.Write(10, 10, kGreen, CPoint(0, 0), kGreen));
+    rig.view.ReloadBackground();
     rig.view.SetBackgroundPath("");
     rig.view.ReloadBackground();
-    EXPECT_FALSE(seen->IsLoaded());
-    EXPECT_EQ(seen->loads, (std::vector<CString>{"map.png", "missing"}));
-    rig.view.Paint();
-    EXPECT_TRUE(seen->draws.empty());
+    EXPECT_FALSE(rig.view.GetBackgroundPicture().IsLoaded());
 }
