@@ -1,5 +1,8 @@
 #include "SurfaceDoubles.h"
 
+#include "shell/core/ScopedMessageBoxPresenter.h"
+#include "shell/core/ScriptedMessageBoxPresenter.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -178,4 +181,18 @@ TEST(DesignView, EmptyOrUnreadablePathLeavesNoPicture)
     rig.view.SetBackgroundPath("");
     rig.view.ReloadBackground();
     EXPECT_FALSE(rig.view.GetBackgroundPicture().IsLoaded());
+}
+
+TEST(DesignView, FrameThatCannotBeMadeIsReportedAndSkipped)
+{
+    CScriptedMessageBoxPresenter presenter;
+    CScopedMessageBoxPresenter scoped(presenter);
+    CSurfaceRig rig;
+    rig.canvas.width = 1 << 20;   // larger than any bitmap
+    rig.canvas.height = 1 << 20;
+    EXPECT_FALSE(rig.view.Paint().IsCreated());
+    EXPECT_FALSE(rig.view.RenderWindowToBitmap().IsCreated());
+    std::vector<CMessageBoxRecord> boxes = presenter.Boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].type & mb::ICONMASK, mb::ICONERROR);
 }
