@@ -1,6 +1,6 @@
 #include "platform/ui/Cursor.h"
 
-#include "platform/ui/Bitmap.h"
+#include "platform/ui/WxBitmap.h"
 #include "platform/ui/ResourceSource.h"
 
 CCursor CCursor::Standard(EStandardCursor kind)

@@ -13,18 +13,19 @@ wxImage DecodePicture(const std::string& bytes);
 
 // A picture ready to show: a bitmap, button or tool-bar picture, or an icon.
 // Missing or undecodable resources give an empty bitmap, which leaves the
-// control without a picture.
-class CBitmap {
+// control without a picture. (Not the drawing layer's CBitmap, the bitmap
+// a device context draws into: both live in one program.)
+class CWxBitmap {
 public:
-    CBitmap() = default;
-    explicit CBitmap(const wxBitmap& bitmap) : m_bitmap(bitmap) {}
+    CWxBitmap() = default;
+    explicit CWxBitmap(const wxBitmap& bitmap) : m_bitmap(bitmap) {}
 
     // Bitmap resource by id or by name ("SORTCU").
-    static CBitmap Load(int id);
-    static CBitmap Load(const std::string& name);
+    static CWxBitmap Load(int id);
+    static CWxBitmap Load(const std::string& name);
     // Icon resource `id`, scaled to size x size when size > 0.
-    static CBitmap LoadIcon(int id, int size = 0);
-    static CBitmap FromBytes(const std::string& bytes);
+    static CWxBitmap LoadIcon(int id, int size = 0);
+    static CWxBitmap FromBytes(const std::string& bytes);
 
     bool IsEmpty() const { return !m_bitmap.IsOk(); }
     CSize GetSize() const;

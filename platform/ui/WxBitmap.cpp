@@ -1,4 +1,4 @@
-#include "platform/ui/Bitmap.h"
+#include "platform/ui/WxBitmap.h"
 
 #include "platform/ui/ResourceSource.h"
 
@@ -16,9 +16,9 @@ void EnsureImageHandlers()
     // The BMP handler is always there.
 }
 
-CBitmap FromPicture(const CPictureResource* picture)
+CWxBitmap FromPicture(const CPictureResource* picture)
 {
-    return picture ? CBitmap::FromBytes(picture->bytes) : CBitmap();
+    return picture ? CWxBitmap::FromBytes(picture->bytes) : CWxBitmap();
 }
 
 }  // namespace
@@ -34,17 +34,17 @@ wxImage DecodePicture(const std::string& bytes)
     return image;
 }
 
-CBitmap CBitmap::Load(int id)
+CWxBitmap CWxBitmap::Load(int id)
 {
     return FromPicture(FindPictureResource("bitmap", id));
 }
 
-CBitmap CBitmap::Load(const std::string& name)
+CWxBitmap CWxBitmap::Load(const std::string& name)
 {
     return FromPicture(FindPictureResource("bitmap", name));
 }
 
-CBitmap CBitmap::LoadIcon(int id, int size)
+CWxBitmap CWxBitmap::LoadIcon(int id, int size)
 {
     const CPictureResource* picture = FindPictureResource("icon", id);
     if (!picture) return {};
@@ -53,16 +53,16 @@ CBitmap CBitmap::LoadIcon(int id, int size)
     if (size > 0 && (image.GetWidth() != size || image.GetHeight() != size)) {
         image.Rescale(size, size, wxIMAGE_QUALITY_HIGH);
     }
-    return CBitmap(wxBitmap(image));
+    return CWxBitmap(wxBitmap(image));
 }
 
-CBitmap CBitmap::FromBytes(const std::string& bytes)
+CWxBitmap CWxBitmap::FromBytes(const std::string& bytes)
 {
     wxImage image = DecodePicture(bytes);
-    return image.IsOk() ? CBitmap(wxBitmap(image)) : CBitmap();
+    return image.IsOk() ? CWxBitmap(wxBitmap(image)) : CWxBitmap();
 }
 
-CSize CBitmap::GetSize() const
+CSize CWxBitmap::GetSize() const
 {
     return IsEmpty() ? CSize() : CSize(m_bitmap.GetWidth(), m_bitmap.GetHeight());
 }
