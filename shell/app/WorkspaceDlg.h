@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/ui/Dialog.h"
+#include "shell/core/WorkspaceSync.h"
 
 #include <array>
 
 // The dialog that fills the main frame's client area and holds the eight
 // work pages, one of them visible at a time. Until their own classes fill
 // them, the pages are empty child dialogs from their templates.
-class CWorkspaceDlg : public CDialog {
+class CWorkspaceDlg : public CDialog, public CWorkspaceSync {
 public:
     // Page numbers of SwitchToPage.
     static constexpr int kSceneViewPage = 1;
@@ -40,6 +41,11 @@ public:
     void ShowPublishPage() { SwitchToPage(kPublishPage); }
     void ShowSceneListPage() { SwitchToPage(kSceneListPage); }
     void ShowSkinPage() { SwitchToPage(kSkinPage); }
+
+    // Bring the project up to date before saving or publishing, and back
+    // after. The empty pages hold no edits and no fit scale yet.
+    void BeginModelSync() override {}
+    void EndModelSync() override {}
 
     // The page of that number; null for another number.
     CDialog* GetPage(int page);
