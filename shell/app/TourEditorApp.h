@@ -9,6 +9,7 @@
 #include "shell/core/LanguageManager.h"
 #include "shell/core/MainWindowServices.h"
 #include "shell/core/ProgramFolders.h"
+#include "surface/DefaultVisitor.h"
 
 #include <memory>
 
@@ -18,13 +19,18 @@ class CWorkspaceDlg;
 // The one application object. It owns what outlives every page: the
 // language manager, the folders beside the program, the command check
 // flags and the main frame; model code reaches its main window and folders
-// through the services it implements.
+// through the services it implements. It is also the element visitor that
+// drawables are handed when placed or deleted (for now answering true for
+// every kind).
 //
 // Start-up: the message-box presenter; the folders; the language library
 // (without one the program ends after the EM060 box) and the resource
 // source over it; the maximised main frame from resource 128 with icons
 // 224 and 225; the installation check; the title; the language menu.
-class CTourEditorApp : public CWinApp, public CMainWindowServices, public CFolderServices {
+class CTourEditorApp : public CWinApp,
+                       public CDefaultVisitor,
+                       public CMainWindowServices,
+                       public CFolderServices {
 public:
     CTourEditorApp();
     ~CTourEditorApp() override;
