@@ -1,5 +1,5 @@
-#include "platform/gdi/DC.h"
 #include "shell/model/TourProject.h"
+#include "platform/gdi/DC.h"
 #include "surface/DrawObject.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,20 @@
+#include "skin/TextSetElement.h"
+
+void CTextSetElement::Draw(CDC& dc)
+{
+    DrawText(dc, static_cast<unsigned>(m_textAlign), m_textColor, m_text, &m_fontHandle);
+}
+
+void CTextSetElement::TakeNumber(int number)
+{
+    m_number = number;
+    m_text = GetName();
+}
+
+void CTextSetElement::CopyTextFrom(const CTextSetElement& other)
+{
+    m_text = other.m_text;
+    m_textAlign = other.m_textAlign;
+    m_textColor = other.m_textColor;
+    m_font = other.m_font;
+}

@@ -1,0 +1,8 @@
+#include "skin/props/PropIntValue.h"
+
+#include "platform/base/CLocale.h"
+
+void CPropIntValue::SetText(const CString& text)
+{
+    m_value = ParseIntClamped(text.view());
+}
