@@ -388,6 +388,34 @@ def write(name, canvas, alpha):
         f.write(canvas.png(alpha))
 
 
+def surface_cursor(angles):
+    """A 32 x 32 cursor of the design surface: black double-headed arrows with
+    a white outline through the centre (16, 16), one per angle in degrees
+    (0 horizontal, 90 vertical, 45 rising, 135 falling), on transparency."""
+    c = Canvas(32, 32)
+    def arrow_points(angle, scale):
+        a = math.radians(angle)
+        ux, uy = math.cos(a), -math.sin(a)     # along the arrow, y down
+        vx, vy = -uy, ux                       # across it
+        def at(along, across):
+            return (16 + along * ux + across * vx, 16 + along * uy + across * vy)
+        shaft, head, half, body = 12.5 * scale, 7.0 * scale, 5.0 * scale, 1.0 * scale + 0.5
+        return [at(shaft, 0), at(shaft - head, half), at(shaft - head, body), at(-shaft + head, body),
+                at(-shaft + head, half), at(-shaft, 0), at(-shaft + head, -half), at(-shaft + head, -body),
+                at(shaft - head, -body), at(shaft - head, -half)]
+    for colour, scale in ((WHITE, 1.25), (BLACK, 1.0)):
+        for angle in angles:
+            c.polygon(arrow_points(angle, scale), colour)
+    return c
+
+
+def surface_cursors():
+    """The cursors over a drawable's body (276) and its grips (277-280)."""
+    for name, angles in (("move", (0, 90)), ("size-nesw", (45,)), ("size-we", (0,)), ("size-ns", (90,)),
+                         ("size-nwse", (135,))):
+        write("cursor-surface-%s.png" % name, surface_cursor(angles), True)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write("toolbar-pages.png", toolbar_strip("normal"), False)
@@ -401,6 +429,7 @@ def main():
     for kind in ("sphere", "cylinder", "flat"):
         write("kind-%s.png" % kind, kind_icon(kind), True)
     write("splash.png", splash(), False)
+    surface_cursors()
     return 0
 
 
