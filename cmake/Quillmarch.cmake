@@ -76,7 +76,7 @@ endfunction()
 # qm_test(<name> [GUI] DEPS <targets...>): one GoogleTest executable from the
 # .cpp files of the current folder. GUI tests get the label "gui" and run under
 # an X server; every other test runs with DISPLAY unset so that it cannot
-# depend on one.
+# depend on one. (One variable each: the test discovery splits lists.)
 function(qm_test name)
   cmake_parse_arguments(ARG "GUI" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -92,18 +92,22 @@ function(qm_test name)
   endif()
   if(ARG_GUI)
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} qm_gui_test_main GTest::gtest GTest::gmock)
-    set(env "ASAN_OPTIONS=detect_leaks=0" "NO_AT_BRIDGE=1")
+    set(env "ASAN_OPTIONS=detect_leaks=0")
     set(labels gui)
+    # Window tests share one X server, its pointer and its focus, and some
+    # wait on real pointer events and timers: each runs alone.
+    set(lock RUN_SERIAL TRUE)
   else()
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
-    set(env "DISPLAY=" "WAYLAND_DISPLAY=")
+    set(env "DISPLAY=")
     set(labels model)
+    set(lock "")
   endif()
   add_dependencies(${target} qm_language_libraries)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "${env}" TIMEOUT 600)
+    PROPERTIES LABELS "${labels}" ENVIRONMENT "${env}" TIMEOUT 600 ${lock})
 endfunction()
 
 function(qm_collect_links target out)

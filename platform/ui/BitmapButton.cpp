@@ -5,21 +5,21 @@
 bool CBitmapButton::LoadBitmaps(const std::string& up, const std::string& down, const std::string& focus,
                                 const std::string& disabled)
 {
-    auto load = [](const std::string& name) { return name.empty() ? CBitmap() : CBitmap::Load(name); };
-    CBitmap upBitmap = load(up);
+    auto load = [](const std::string& name) { return name.empty() ? CUiBitmap() : CUiBitmap::Load(name); };
+    CUiBitmap upBitmap = load(up);
     SetBitmaps(upBitmap, load(down), load(focus), load(disabled));
     return !upBitmap.IsEmpty();
 }
 
 bool CBitmapButton::LoadBitmaps(int up, int down, int focus, int disabled)
 {
-    auto load = [](int id) { return id ? CBitmap::Load(id) : CBitmap(); };
-    CBitmap upBitmap = load(up);
+    auto load = [](int id) { return id ? CUiBitmap::Load(id) : CUiBitmap(); };
+    CUiBitmap upBitmap = load(up);
     SetBitmaps(upBitmap, load(down), load(focus), load(disabled));
     return !upBitmap.IsEmpty();
 }
 
-void CBitmapButton::SetBitmaps(const CBitmap& up, const CBitmap& down, const CBitmap& focus, const CBitmap& disabled)
+void CBitmapButton::SetBitmaps(const CUiBitmap& up, const CUiBitmap& down, const CUiBitmap& focus, const CUiBitmap& disabled)
 {
     auto* button = dynamic_cast<wxAnyButton*>(GetWx());
     if (!button) return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Bitmap.h"
+#include "platform/ui/UiBitmap.h"
 #include "platform/ui/Button.h"
 
 #include <string>
@@ -14,7 +14,7 @@ public:
     bool LoadBitmaps(const std::string& up, const std::string& down = {}, const std::string& focus = {},
                      const std::string& disabled = {});
     bool LoadBitmaps(int up, int down = 0, int focus = 0, int disabled = 0);
-    void SetBitmaps(const CBitmap& up, const CBitmap& down, const CBitmap& focus, const CBitmap& disabled);
+    void SetBitmaps(const CUiBitmap& up, const CUiBitmap& down, const CUiBitmap& focus, const CUiBitmap& disabled);
     // Wraps control `id` of `parent` and loads the bitmaps named by the
     // control's text with "U", "D", "F" and "X" added.
     bool AutoLoad(int id, CWnd* parent);

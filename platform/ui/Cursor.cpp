@@ -1,6 +1,6 @@
 #include "platform/ui/Cursor.h"
 
-#include "platform/ui/Bitmap.h"
+#include "platform/ui/UiBitmap.h"
 #include "platform/ui/ResourceSource.h"
 
 CCursor CCursor::Standard(EStandardCursor kind)
@@ -30,7 +30,7 @@ CCursor CCursor::Load(int id)
 
 CCursor CCursor::FromBytes(const std::string& bytes, int hotX, int hotY)
 {
-    wxImage image = DecodePicture(bytes);
+    wxImage image = DecodeWxImage(bytes);
     if (!image.IsOk()) return {};
     image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, hotX);
     image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, hotY);

@@ -13,7 +13,7 @@ bool CImageList::Create(int cx, int cy, int initial)
     return true;
 }
 
-int CImageList::Add(const CBitmap& strip, COLORREF mask)
+int CImageList::Add(const CUiBitmap& strip, COLORREF mask)
 {
     if (!m_list || strip.IsEmpty()) return -1;
     wxImage image = strip.GetWx().ConvertToImage();
@@ -30,7 +30,7 @@ int CImageList::Add(const CBitmap& strip, COLORREF mask)
     return first;
 }
 
-int CImageList::Add(const CBitmap& picture)
+int CImageList::Add(const CUiBitmap& picture)
 {
     if (!m_list || picture.IsEmpty()) return -1;
     wxImage image = picture.GetWx().ConvertToImage();
@@ -45,8 +45,8 @@ int CImageList::GetImageCount() const
     return m_list ? m_list->GetImageCount() : 0;
 }
 
-CBitmap CImageList::GetBitmap(int index) const
+CUiBitmap CImageList::GetBitmap(int index) const
 {
     if (!m_list || index < 0 || index >= m_list->GetImageCount()) return {};
-    return CBitmap(m_list->GetBitmap(index));
+    return CUiBitmap(m_list->GetBitmap(index));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/base/Color.h"
-#include "platform/ui/Bitmap.h"
+#include "platform/ui/UiBitmap.h"
 
 #include <memory>
 
@@ -20,14 +20,14 @@ public:
     // Cuts `strip` into pictures of the list's width, left to right; pixels
     // of `mask` colour are transparent. Returns the index of the first one,
     // -1 when nothing was added (an empty strip).
-    int Add(const CBitmap& strip, COLORREF mask);
+    int Add(const CUiBitmap& strip, COLORREF mask);
     // One picture (an icon), scaled to the list's size when it differs.
-    int Add(const CBitmap& picture);
+    int Add(const CUiBitmap& picture);
 
     int GetImageCount() const;
     CSize GetImageSize() const { return m_size; }
     // Picture `index`, empty when there is none.
-    CBitmap GetBitmap(int index) const;
+    CUiBitmap GetBitmap(int index) const;
     wxImageList* GetWx() const { return m_list.get(); }
 
 private:

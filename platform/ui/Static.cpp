@@ -11,7 +11,7 @@ wxColour ToColour(COLORREF color)
 
 }  // namespace
 
-void CStatic::SetBitmap(const CBitmap& bitmap)
+void CStatic::SetBitmap(const CUiBitmap& bitmap)
 {
     if (auto* picture = dynamic_cast<wxStaticBitmap*>(GetWx())) picture->SetBitmap(bitmap.GetWx());
 }

@@ -63,13 +63,13 @@ long PlaceholderBorder(const CControlTemplate& c)
 
 // A bitmap named by a picture control's text: a number is an id, anything
 // else a name.
-CBitmap NamedBitmap(const CString& text)
+CUiBitmap NamedBitmap(const CString& text)
 {
     if (text.IsEmpty()) return {};
     char* end = nullptr;
     const long id = std::strtol(text.GetString(), &end, 10);
-    if (end && *end == '\0') return CBitmap::Load(static_cast<int>(id));
-    return CBitmap::Load(text.str());
+    if (end && *end == '\0') return CUiBitmap::Load(static_cast<int>(id));
+    return CUiBitmap::Load(text.str());
 }
 
 template <typename Wrapper>
@@ -110,7 +110,7 @@ std::unique_ptr<CWnd> MakeStatic(const Placement& p, const CControlTemplate& c)
 
 std::unique_ptr<CWnd> MakePicture(const Placement& p, const CControlTemplate& c)
 {
-    CBitmap bitmap = NamedBitmap(c.text);
+    CUiBitmap bitmap = NamedBitmap(c.text);
     if (!bitmap.IsEmpty()) return Wrap<CStatic>(new wxStaticBitmap(p.parent, p.id, bitmap.GetWx(), p.pos, p.size, Border(c)));
     // A frame or a placeholder whose rectangle the owner reads.
     return Wrap<CStatic>(new wxWindow(p.parent, p.id, p.pos, p.size, PlaceholderBorder(c)));

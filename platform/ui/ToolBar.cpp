@@ -20,7 +20,7 @@ wxBitmap Blank(CSize size)
 
 wxBitmap Picture(const CImageList* list, int index)
 {
-    CBitmap bitmap = list ? list->GetBitmap(index) : CBitmap();
+    CUiBitmap bitmap = list ? list->GetBitmap(index) : CUiBitmap();
     return bitmap.GetWx();
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -26,6 +28,8 @@ void ReportAssert(const wxString& file, int line, const wxString& func, const wx
 
 int main(int argc, char** argv)
 {
+    // No accessibility bus under Xvfb; without this GTK waits for one.
+    setenv("NO_AT_BRIDGE", "1", 1);
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests)) {
         return RUN_ALL_TESTS();

@@ -189,7 +189,7 @@ TEST_F(CommandRouting, UpdateHandlersSetToolbarButtonsAtIdle)
 
     CImageList normal;
     ASSERT_TRUE(normal.Create(32, 32, 6));
-    EXPECT_EQ(normal.Add(CBitmap::Load(242), RGB(255, 0, 255)), 0);
+    EXPECT_EQ(normal.Add(CUiBitmap::Load(242), RGB(255, 0, 255)), 0);
     EXPECT_EQ(normal.GetImageCount(), 3);
 
     CToolBar bar;

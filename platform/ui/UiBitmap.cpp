@@ -1,4 +1,4 @@
-#include "platform/ui/Bitmap.h"
+#include "platform/ui/UiBitmap.h"
 
 #include "platform/ui/ResourceSource.h"
 
@@ -16,14 +16,14 @@ void EnsureImageHandlers()
     // The BMP handler is always there.
 }
 
-CBitmap FromPicture(const CPictureResource* picture)
+CUiBitmap FromPicture(const CPictureResource* picture)
 {
-    return picture ? CBitmap::FromBytes(picture->bytes) : CBitmap();
+    return picture ? CUiBitmap::FromBytes(picture->bytes) : CUiBitmap();
 }
 
 }  // namespace
 
-wxImage DecodePicture(const std::string& bytes)
+wxImage DecodeWxImage(const std::string& bytes)
 {
     EnsureImageHandlers();
     if (bytes.empty()) return wxImage();
@@ -34,35 +34,35 @@ wxImage DecodePicture(const std::string& bytes)
     return image;
 }
 
-CBitmap CBitmap::Load(int id)
+CUiBitmap CUiBitmap::Load(int id)
 {
     return FromPicture(FindPictureResource("bitmap", id));
 }
 
-CBitmap CBitmap::Load(const std::string& name)
+CUiBitmap CUiBitmap::Load(const std::string& name)
 {
     return FromPicture(FindPictureResource("bitmap", name));
 }
 
-CBitmap CBitmap::LoadIcon(int id, int size)
+CUiBitmap CUiBitmap::LoadIcon(int id, int size)
 {
     const CPictureResource* picture = FindPictureResource("icon", id);
     if (!picture) return {};
-    wxImage image = DecodePicture(picture->bytes);
+    wxImage image = DecodeWxImage(picture->bytes);
     if (!image.IsOk()) return {};
     if (size > 0 && (image.GetWidth() != size || image.GetHeight() != size)) {
         image.Rescale(size, size, wxIMAGE_QUALITY_HIGH);
     }
-    return CBitmap(wxBitmap(image));
+    return CUiBitmap(wxBitmap(image));
 }
 
-CBitmap CBitmap::FromBytes(const std::string& bytes)
+CUiBitmap CUiBitmap::FromBytes(const std::string& bytes)
 {
-    wxImage image = DecodePicture(bytes);
-    return image.IsOk() ? CBitmap(wxBitmap(image)) : CBitmap();
+    wxImage image = DecodeWxImage(bytes);
+    return image.IsOk() ? CUiBitmap(wxBitmap(image)) : CUiBitmap();
 }
 
-CSize CBitmap::GetSize() const
+CSize CUiBitmap::GetSize() const
 {
     return IsEmpty() ? CSize() : CSize(m_bitmap.GetWidth(), m_bitmap.GetHeight());
 }

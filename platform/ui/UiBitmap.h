@@ -9,22 +9,22 @@
 
 // Decodes the bytes of a picture resource (PNG, GIF's first frame, BMP,
 // ICO); an invalid image when they do not decode.
-wxImage DecodePicture(const std::string& bytes);
+wxImage DecodeWxImage(const std::string& bytes);
 
 // A picture ready to show: a bitmap, button or tool-bar picture, or an icon.
 // Missing or undecodable resources give an empty bitmap, which leaves the
 // control without a picture.
-class CBitmap {
+class CUiBitmap {
 public:
-    CBitmap() = default;
-    explicit CBitmap(const wxBitmap& bitmap) : m_bitmap(bitmap) {}
+    CUiBitmap() = default;
+    explicit CUiBitmap(const wxBitmap& bitmap) : m_bitmap(bitmap) {}
 
     // Bitmap resource by id or by name ("SORTCU").
-    static CBitmap Load(int id);
-    static CBitmap Load(const std::string& name);
+    static CUiBitmap Load(int id);
+    static CUiBitmap Load(const std::string& name);
     // Icon resource `id`, scaled to size x size when size > 0.
-    static CBitmap LoadIcon(int id, int size = 0);
-    static CBitmap FromBytes(const std::string& bytes);
+    static CUiBitmap LoadIcon(int id, int size = 0);
+    static CUiBitmap FromBytes(const std::string& bytes);
 
     bool IsEmpty() const { return !m_bitmap.IsOk(); }
     CSize GetSize() const;
