@@ -1,4 +1,4 @@
-#include "shell/app/StartWindow.h"
+#include "shell/app/TourEditorApp.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,5 +11,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quillmarch: no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
         return 1;
     }
-    return RunQuillmarch(argc, argv);
+    return RunTourEditor(argc, argv);
 }

@@ -3,13 +3,35 @@
 #include "platform/res/ResourceLibrary.h"
 #include "shell/core/MessageBoxes.h"
 
+namespace {
+
+// String ids of the picture failure boxes.
+constexpr int kUndecodableText = 62816;
+constexpr int kUndecodableTitle = 62817;
+constexpr int kMissingText = 62818;
+constexpr int kMissingTitle = 62819;
+constexpr int kUndecodableTail = 62843;
+constexpr int kMissingTail = 62844;
+
+void ShowPictureError(int textId, const CString& path, int tailId, int titleId)
+{
+    TaskModalMessageBox(mb::OK | mb::ICONERROR, LoadResString(textId) + path + LoadResString(tailId),
+                        LoadResString(titleId));
+}
+
+} // namespace
+
 void ShowImagingOutOfMemory()
 {
     ShowTaskModalOutOfMemoryMessage();
 }
 
-void ShowImagingPictureError(int textId, const CString& path, int tailId, int titleId)
+void ShowImagingMissingPicture(const CString& path)
 {
-    TaskModalMessageBox(mb::OK | mb::ICONERROR, LoadResString(textId) + path + LoadResString(tailId),
-                        LoadResString(titleId));
+    ShowPictureError(kMissingText, path, kMissingTail, kMissingTitle);
+}
+
+void ShowImagingUndecodablePicture(const CString& path)
+{
+    ShowPictureError(kUndecodableText, path, kUndecodableTail, kUndecodableTitle);
 }

@@ -9,14 +9,6 @@
 
 namespace {
 
-// String ids of the picture failure boxes.
-constexpr int kUndecodableText = 62816;
-constexpr int kUndecodableTitle = 62817;
-constexpr int kMissingText = 62818;
-constexpr int kMissingTitle = 62819;
-constexpr int kUndecodableTail = 62843;
-constexpr int kMissingTail = 62844;
-
 // Documents and scene records number the kinds 0 sphere, 1 cylinder, 2 flat.
 int RendererKindOfDocumentKind(int documentKind)
 {
@@ -83,10 +75,10 @@ bool CPanoScene::LoadImage()
         ShowImagingOutOfMemory();
         return false;
     case ESceneImageResult::Undecodable:
-        ShowImagingPictureError(kUndecodableText, m_imagePath, kUndecodableTail, kUndecodableTitle);
+        ShowImagingUndecodablePicture(m_imagePath);
         return false;
     case ESceneImageResult::Missing:
-        ShowImagingPictureError(kMissingText, m_imagePath, kMissingTail, kMissingTitle);
+        ShowImagingMissingPicture(m_imagePath);
         return false;
     }
     try {

@@ -1,31 +1,41 @@
 #include "imaging/SceneImageLoader.h"
 
-#include "imaging/codecs/FileBytes.h"
-#include "imaging/codecs/PictureDecoder.h"
+#include "imaging/pictures/ApplyResourceException.h"
+#include "imaging/pictures/DecodeException.h"
+#include "imaging/pictures/FIOException.h"
+#include "imaging/pictures/OutOfMemoryException.h"
+#include "imaging/pictures/Picture.h"
 
-#include <filesystem>
 #include <new>
-#include <system_error>
 
-// Decodes through the picture codecs; the picture class of the pictures
-// library, once there, takes this place with its exceptions mapped here.
+CDibBuffer LoadPicturePixels(CPicture& picture, const CString& path)
+{
+    CDibBuffer pixels;
+    if (picture.LoadFromFile(path)) {
+        pixels = picture.GetBmpData();
+    }
+    picture.Release();
+    return pixels;
+}
+
 ESceneImageResult LoadSceneImageFile(const CString& path, CDibBuffer& pixels)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(path.str(), error)) {
-        return ESceneImageResult::Missing;
-    }
     try {
-        std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path.str());
-        if (!bytes) {
+        CPicture picture;
+        CDibBuffer decoded = LoadPicturePixels(picture, path);
+        if (decoded.IsEmpty()) {
             return ESceneImageResult::Undecodable;
         }
-        std::optional<CDibBuffer> decoded = DecodePictureToDib(*bytes);
-        if (!decoded || decoded->IsEmpty()) {
-            return ESceneImageResult::Undecodable;
-        }
-        pixels = std::move(*decoded);
+        pixels = std::move(decoded);
         return ESceneImageResult::Loaded;
+    } catch (const FIOException&) {
+        return ESceneImageResult::Missing;
+    } catch (const DecodeException&) {
+        return ESceneImageResult::Undecodable;
+    } catch (const OutOfMemoryException&) {
+        return ESceneImageResult::OutOfMemory;
+    } catch (const ApplyResourceException&) {
+        return ESceneImageResult::OutOfMemory;
     } catch (const std::bad_alloc&) {
         return ESceneImageResult::OutOfMemory;
     }

@@ -3,6 +3,8 @@
 #include "platform/base/CString.h"
 #include "platform/gdi/DibBuffer.h"
 
+class CPicture;
+
 // How decoding a scene picture ended.
 enum class ESceneImageResult {
     Loaded,
@@ -11,7 +13,11 @@ enum class ESceneImageResult {
     Missing,     // the file does not exist
 };
 
-// Decodes the picture file at `path` into a 24-bit bottom-up buffer. Every
-// failure of the picture decoder is turned into a result here; nothing is
-// thrown.
+// Decodes the picture file at `path` through `picture` (LoadFromFile, then
+// GetBmpData, then Release) into a 24-bit bottom-up buffer; empty when the
+// file exists but cannot be read. Throws the picture exceptions.
+CDibBuffer LoadPicturePixels(CPicture& picture, const CString& path);
+
+// The same with every failure of the picture turned into a result; nothing
+// is thrown.
 ESceneImageResult LoadSceneImageFile(const CString& path, CDibBuffer& pixels);

@@ -4,8 +4,6 @@
 
 #include <functional>
 
-// What the launcher hands to the desktop.
-enum class ELaunchKind { Folder, Document, Url };
 
 // The launcher over the desktop's default applications. Callable from any
 // thread: the launch runs on the user-interface thread while the caller

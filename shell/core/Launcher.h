@@ -2,6 +2,9 @@
 
 #include "platform/base/CString.h"
 
+// What a launch opens.
+enum class ELaunchKind { Folder, Document, Url };
+
 // Opens folders, pages and addresses with the user's default application.
 // Callable from the publish worker; the window layer's implementation hands
 // the path to the desktop as one argument, never through a shell. Each

@@ -5,7 +5,6 @@
 #include <mutex>
 #include <vector>
 
-enum class ELaunchKind { Folder, Document, Url };
 
 struct CLaunchRecord {
     ELaunchKind kind;
