@@ -8,7 +8,8 @@ CString WithCrLfLineBreaks(const CString& text)
     std::string out;
     out.reserve(in.size() * 2 + 1);
     for (size_t i = 0; i < in.size(); ++i) {
-        if (in[i] == '\n' && (i == 0 || in[i - 1] != '\r')) out += '\r';
+        if (in[i] == '\n' && (i == 0 || in[i - 1] != '\r'))
+            out += '\r';
         out += in[i];
     }
     return CString(std::move(out));

@@ -10,9 +10,9 @@
 // command that started the operation tells the user once
 // (TellFileNotices); temporary copies of a project ignore them.
 struct CFileNotices {
-    CString copyFolder;                   // where the images were to go
-    std::vector<CString> uncopiedImages;  // each source once, in the order met
-    CString unwrittenPreview;             // the preview's path; empty when written
+    CString copyFolder;                  // where the images were to go
+    std::vector<CString> uncopiedImages; // each source once, in the order met
+    CString unwrittenPreview;            // the preview's path; empty when written
     bool passwordUnreadable = false;
 
     bool IsEmpty() const { return uncopiedImages.empty() && unwrittenPreview.IsEmpty() && !passwordUnreadable; }

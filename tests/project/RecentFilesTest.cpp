@@ -1,5 +1,5 @@
-#include "project/FileErrorFrame.h"
 #include "project/RecentFiles.h"
+#include "project/FileErrorFrame.h"
 
 #include "platform/base/AtomicFileWriter.h"
 #include "platform/res/ResourceLibrary.h"
@@ -20,8 +20,7 @@
 
 namespace {
 
-const char* const kEmptyConfig =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Settings><FileMRU/></Settings>\n";
+const char* const kEmptyConfig = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Settings><FileMRU/></Settings>\n";
 
 class RecentFilesTest : public ::testing::Test {
 protected:
@@ -38,7 +37,8 @@ protected:
         CSettingsRootType root(document.Load(m_config));
         CFileMRUType list = root.GetFileMRU();
         std::vector<std::string> entries;
-        for (int i = 0; i < list.GetFilePathCount(); ++i) entries.push_back(list.GetFilePathAt(i).ToString());
+        for (int i = 0; i < list.GetFilePathCount(); ++i)
+            entries.push_back(list.GetFilePathAt(i).ToString());
         return entries;
     }
     void Add(const std::string& project) { AddRecentFile(CString(m_folder / project), CString(m_config)); }
@@ -73,7 +73,8 @@ TEST_F(RecentFilesTest, AnEntryAlreadyListedMovesToTheFrontAndSpellingsDiffering
 
 TEST_F(RecentFilesTest, TheListKeepsTenEntriesDroppingTheOldest)
 {
-    for (int i = 1; i <= 11; ++i) Add("p" + std::to_string(i) + ".vtp");
+    for (int i = 1; i <= 11; ++i)
+        Add("p" + std::to_string(i) + ".vtp");
     std::vector<std::string> entries = Entries();
     ASSERT_EQ(entries.size(), 10u);
     EXPECT_EQ(entries.front(), "../p11.vtp");
@@ -90,7 +91,7 @@ TEST_F(RecentFilesTest, FailuresAreShownAsSettingsErrorsAndLeaveTheFileAsItWas)
 {
     struct Case {
         const char* name;
-        const char* content;   // null: no config.xml at all
+        const char* content; // null: no config.xml at all
         int number;
     };
     const Case cases[] = {
@@ -100,7 +101,8 @@ TEST_F(RecentFilesTest, FailuresAreShownAsSettingsErrorsAndLeaveTheFileAsItWas)
     };
     for (const Case& c : cases) {
         ::unlink(m_config.c_str());
-        if (c.content) m_folder.Write("prog/config.xml", c.content);
+        if (c.content)
+            m_folder.Write("prog/config.xml", c.content);
         m_presenter.ClearBoxes();
         Add("x.vtp");
         ASSERT_EQ(m_presenter.Boxes().size(), 1u) << c.name;

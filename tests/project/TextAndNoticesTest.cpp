@@ -11,12 +11,8 @@
 TEST(DescriptionTextTest, OnlyBareLineFeedsBecomeCrLf)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},
-        {"one line", "one line"},
-        {"a\nb", "a\r\nb"},
-        {"\n", "\r\n"},
-        {"a\r\nb", "a\r\nb"},
-        {"a\r\n\nb\n", "a\r\n\r\nb\r\n"},
+        {"", ""},         {"one line", "one line"}, {"a\nb", "a\r\nb"},
+        {"\n", "\r\n"},   {"a\r\nb", "a\r\nb"},     {"a\r\n\nb\n", "a\r\n\r\nb\r\n"},
         {"a\rb", "a\rb"},
     };
     for (const auto& [in, out] : cases) {
