@@ -29,7 +29,11 @@ public:
     CDrawing& GetLinkMapPart() { return m_linkMap; }
     // The map hotspots and compasses.
     CDrawing& GetMapDrawing() { return m_map; }
+    const CDrawing& GetSkinDrawing() const { return m_skin; }
+    const CDrawing& GetKeyframeDrawing() const { return m_keyframes; }
     const CDrawing& GetPathDrawing() const { return m_paths; }
+    const CDrawing& GetLinkMapPart() const { return m_linkMap; }
+    const CDrawing& GetMapDrawing() const { return m_map; }
     CProjectSettings& GetProjectSettings() { return m_settings; }
     const CProjectSettings& GetProjectSettings() const { return m_settings; }
 

@@ -60,6 +60,14 @@ TEST_F(DrawingTest, TheBuiltInPicturesOfTheLibraryDecode)
         EXPECT_EQ(picture.GetWidth(), c.width) << c.id;
         EXPECT_EQ(picture.GetHeight(), c.height) << c.id;
     }
+    // The pixels decode as drawn: an arrow button's light and dark bevel.
+    CDisplayPicture arrow;
+    arrow.LoadFromResource(IDR_ARROW_DOWN, CDisplayPicture::kBuiltInKind);
+    CTestImage image(16, 16);
+    arrow.Draw(image.dc, CRect(0, 0, 16, 16));
+    EXPECT_EQ(image.At(0, 0), kWhite);
+    EXPECT_EQ(image.At(15, 15), RGB(64, 64, 64));
+    EXPECT_EQ(image.At(3, 8), RGB(212, 208, 200));
 }
 
 TEST_F(DrawingTest, AViewerIsAFramedBoxOrItsMaskAtNaturalSize)
