@@ -1,0 +1,17 @@
+#pragma once
+
+#include "surface/SelectTool.h"
+
+// The edit tool of the link map: the select tool's arranging, plus a tip
+// with the scene's name over a node and, on a double click on a node, that
+// scene opened on the hotspot page.
+class CLinkMapTool : public CSelectTool {
+public:
+    ~CLinkMapTool() override;
+
+    // The name of the scene under the pointer as a tip 20 pixels below it;
+    // over empty space the tip goes and the surface repaints.
+    void OnMouseMove(int x, int y) override;
+    // The hotspot page's scene list selects the node's scene.
+    void OnDoubleClickObject(int x, int y, CDrawObject* object) override;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+// The one registration point through which the tour objects reach the
+// application's project and the pages that edit them. The application sets
+// the project once; the pages set themselves and their property panels when
+// their dialogs are initialised. Every pointer may be null (not yet set, or
+// in tests), and the objects then skip what needs it. Used on the
+// user-interface thread only; nothing here is owned.
+
+class CHotspotEditor;
+class CPropertyPanelInterface;
+class CTourPathEditor;
+class CTourProject;
+
+void SetTourObjectProject(CTourProject* project);
+CTourProject* GetTourObjectProject();
+
+void SetTourPathEditor(CTourPathEditor* editor);
+CTourPathEditor* GetTourPathEditor();
+
+void SetHotspotEditor(CHotspotEditor* editor);
+CHotspotEditor* GetHotspotEditor();
+
+// The panels into which map hotspots (set by the map page) and scene
+// hotspots (set by the hotspot page) put their rows.
+void SetMapPropertyPanel(CPropertyPanelInterface* panel);
+CPropertyPanelInterface* GetMapPropertyPanel();
+void SetHotspotPropertyPanel(CPropertyPanelInterface* panel);
+CPropertyPanelInterface* GetHotspotPropertyPanel();
