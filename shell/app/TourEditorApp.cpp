@@ -1,5 +1,6 @@
 #include "shell/app/TourEditorApp.h"
 
+#include "imaging/ui/PanoViewerWndFactory.h"
 #include "platform/base/ShellPath.h"
 #include "shell/app/LanguageSubMenu.h"
 #include "shell/app/MainFrame.h"
@@ -9,10 +10,16 @@
 #include "shell/app/WorkspaceDlg.h"
 #include "shell/core/ApplicationServices.h"
 #include "shell/core/CommandIds.h"
+#include "shell/core/PasswordCodec.h"
 #include "shell/core/StartupChecks.h"
+#include "skin/SkinEnvironment.h"
+#include "surface/tour/SceneViewData.h"
+#include "surface/tour/TourObjectServices.h"
 
 #include <wx/display.h>
 #include <wx/init.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -27,8 +34,13 @@ CRect WorkArea()
 }  // namespace
 
 CTourEditorApp::CTourEditorApp()
+    : m_sceneViewer(CPanoViewerWndFactory::Instance()),
+      m_pathViewer(CPanoViewerWndFactory::Instance()),
+      m_viewerHolder(CPanoViewerWndFactory::Instance())
 {
     RegisterCommands();
+    WireViewers();
+    m_publishController.SetLauncher(&m_launcher);
 }
 
 CTourEditorApp::~CTourEditorApp()
@@ -47,11 +59,33 @@ void CTourEditorApp::RegisterCommands()
     RegisterPageCommands(Commands(), m_commandChecks, [this] { return m_workspace; }, [this] { return HasScenes(); });
 }
 
+void CTourEditorApp::WireViewers()
+{
+    m_sceneViewer.SetMouseDisabled(true);
+    m_sceneViewer.ShowButtonStrip(false);
+    m_viewerHolder.GetViewer().ShowButtonStrip(false);
+}
+
+void CTourEditorApp::BuildSceneViewData(const CString& imagePath, CPanoViewerInterface& viewer)
+{
+    ::BuildSceneViewData(m_project, imagePath, viewer, GetHotspotEditor());
+}
+
 bool CTourEditorApp::InitInstance()
 {
     SetMessageBoxPresenter(&m_presenter);
     InitFolders();
     m_hasFile = false;
+    SetTourObjectProject(&m_project);
+    SetSkinEnvironment(&m_project, GetSkinWindow());
+    // Without libsodium there is no codec to give; the controller then
+    // tries to make its own when a run needs a password.
+    try {
+        m_passwordCodec = std::make_unique<CPasswordCodec>();
+    } catch (const std::runtime_error&) {
+        m_passwordCodec.reset();
+    }
+    m_publishController.SetPasswordCodec(m_passwordCodec.get());
 
     // The language library comes before any window: every template, text
     // and picture is looked up in it.
@@ -118,6 +152,12 @@ int CTourEditorApp::ExitInstance()
 
 void CTourEditorApp::ReleaseServices()
 {
+    // The worker reports to windows of the frame: it ends before they go.
+    m_publishController.Stop();
+    m_publishController.WaitForRun();
+    m_publishController.SetStatusListener(nullptr);
+    if (GetTourObjectProject() == &m_project) SetTourObjectProject(nullptr);
+    if (GetSkinProject() == &m_project) SetSkinEnvironment(nullptr, GetSkinWindow());
     SetMainWnd(nullptr);
     m_workspace = nullptr;
     m_mainFrame.reset();
