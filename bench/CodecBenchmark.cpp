@@ -4,10 +4,10 @@
 // and writes its output to /dev/null. The last line gives our time over
 // djpeg's.
 
-#include "imaging/codecs/FileBytes.h"
-#include "imaging/codecs/JpegCodec.h"
-#include "imaging/codecs/PictureDecoder.h"
-#include "platform/base/AtomicFileWriter.h"
+#include "codecs/FileBytes.h"
+#include "codecs/JpegCodec.h"
+#include "codecs/PictureDecoder.h"
+#include "base/AtomicFileWriter.h"
 
 #include <benchmark/benchmark.h>
 

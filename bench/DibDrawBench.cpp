@@ -1,7 +1,7 @@
 // The drawing layer's per-frame paths: the viewer's 24-bit frame drawn into
 // a window's surface every 20 ms, scaled frames for the flat renderer and the
 // transitions, and the editors' smooth shrinking of a large picture.
-#include "platform/gdi/DC.h"
+#include "gdi/DC.h"
 
 #include <benchmark/benchmark.h>
 

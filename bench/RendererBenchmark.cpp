@@ -9,8 +9,8 @@
 // --dump-source writes the 8000 x 4000 sphere source as raw top-down bgr24,
 // for bench/v360.sh to feed the same picture to FFmpeg.
 
-#include "imaging/CylinderRenderer.h"
-#include "imaging/SphereRenderer.h"
+#include "panorama/CylinderRenderer.h"
+#include "panorama/SphereRenderer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,10 +5,10 @@
 // render) and the frame alone (strip and conversion). The window is a
 // stand-in that presents nothing.
 
-#include "imaging/PanoViewer.h"
-#include "imaging/ViewerWindow.h"
-#include "imaging/ViewerWindowFactory.h"
-#include "platform/res/ResourceLibrary.h"
+#include "panorama/PanoViewer.h"
+#include "panorama/ViewerWindow.h"
+#include "panorama/ViewerWindowFactory.h"
+#include "res/ResourceLibrary.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 # Build helpers that keep the layer map of the source tree true.
 #
-# qm_library(<name> LEVEL <n> [WX] [SOURCES_FROM <folders...>] [DEPS <targets...>])
-#   Defines the static library qm_<name> from the .cpp files of the given folders
-#   (default: the current one). A library without WX is a model library: it gets
+# qm_library(<name> LEVEL <n> [WX] [DEPS <targets...>])
+#   Defines the static library qm_<name> from the .cpp files of the current
+#   folder and its sub-folders (src/<name>/). A library without WX is a model library: it gets
 #   no wxWidgets include path, and qm_verify_layers() fails the configure step
 #   when it links wxWidgets or a library of its own level or above.
 
@@ -14,31 +14,22 @@ set(QM_SANITIZE_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefin
 
 function(qm_common_options target)
   target_compile_options(${target} PRIVATE ${QM_WARNINGS})
-  target_include_directories(${target} PUBLIC ${QM_SOURCE_ROOT})
+  target_include_directories(${target} PUBLIC ${QM_SOURCE_ROOT}/src)
 endfunction()
 
 function(qm_library name)
-  cmake_parse_arguments(ARG "WX" "LEVEL" "SOURCES_FROM;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WX" "LEVEL" "DEPS" ${ARGN})
   if(NOT DEFINED ARG_LEVEL)
     message(FATAL_ERROR "qm_library(${name}) needs a LEVEL")
   endif()
-  if(NOT ARG_SOURCES_FROM)
-    set(ARG_SOURCES_FROM ${CMAKE_CURRENT_SOURCE_DIR})
-  endif()
-  set(sources "")
-  foreach(folder IN LISTS ARG_SOURCES_FROM)
-    file(GLOB found CONFIGURE_DEPENDS ${folder}/*.cpp)
-    list(APPEND sources ${found})
-  endforeach()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT ARG_WX)
-    foreach(folder IN LISTS ARG_SOURCES_FROM)
-      file(GLOB files ${folder}/*.cpp ${folder}/*.h)
-      foreach(file IN LISTS files)
-        file(STRINGS ${file} wx_includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]wx/")
-        if(wx_includes)
-          message(FATAL_ERROR "Model library qm_${name} includes a wxWidgets header in ${file}")
-        endif()
-      endforeach()
+    file(GLOB_RECURSE files ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    foreach(file IN LISTS files)
+      file(STRINGS ${file} wx_includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]wx/")
+      if(wx_includes)
+        message(FATAL_ERROR "Model library qm_${name} includes a wxWidgets header in ${file}")
+      endif()
     endforeach()
   endif()
   set(target qm_${name})
@@ -51,7 +42,7 @@ function(qm_library name)
     endif()
   else()
     add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${QM_SOURCE_ROOT})
+    target_include_directories(${target} INTERFACE ${QM_SOURCE_ROOT}/src)
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
   endif()
   if(QM_SANITIZE)
@@ -83,6 +74,8 @@ function(qm_test name)
   set(target test_${name})
   add_executable(${target} ${sources})
   qm_common_options(${target})
+  # Test headers are included from the repository root ("tests/...").
+  target_include_directories(${target} PRIVATE ${QM_SOURCE_ROOT})
   target_compile_definitions(${target} PRIVATE
     QM_TEST_DATA_DIR="${QM_SOURCE_ROOT}/tests/data"
     QM_LANGUAGE_DIR="${CMAKE_BINARY_DIR}/language"

@@ -2,7 +2,7 @@
 // there, which xvfb-run provides) with the window layer's application
 // object, runs the tests, and shuts the toolkit down. Listing the tests
 // needs no display.
-#include "platform/ui/WinApp.h"
+#include "ui/WinApp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Run under AddressSanitizer by ./test.sh: a dangling node or a name freed by
 // the wrong document shows up here as a crash report.
 
-#include "platform/base/AtomicFileWriter.h"
+#include "base/AtomicFileWriter.h"
 #include "tests/xml/TestSchema.h"
 #include "tests/xml/XmlTestSupport.h"
 #include "xml/DomWeakNode.h"

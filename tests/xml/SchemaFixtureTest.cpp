@@ -1,4 +1,4 @@
-#include "platform/base/AtomicFileWriter.h"
+#include "base/AtomicFileWriter.h"
 #include "tests/xml/FixtureContent.h"
 #include "tests/xml/SchemaRows.h"
 #include "tests/xml/XmlTestSupport.h"

@@ -1,4 +1,4 @@
-#include "platform/base/AtomicFileWriter.h"
+#include "base/AtomicFileWriter.h"
 #include "tests/xml/TestSchema.h"
 #include "tests/xml/XmlTestSupport.h"
 #include "xml/DomError.h"

@@ -1,6 +1,6 @@
 #include "PublishProject.h"
 
-#include "platform/res/ResourceLibrary.h"
+#include "res/ResourceLibrary.h"
 #include "publish/PublishStringIds.h"
 #include "publish/PublishTexts.h"
 

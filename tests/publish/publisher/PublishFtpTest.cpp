@@ -1,7 +1,7 @@
 #include "FtpTestServer.h"
 #include "PublishProject.h"
 
-#include "shell/core/PasswordCodec.h"
+#include "services/PasswordCodec.h"
 
 #include <gtest/gtest.h>
 

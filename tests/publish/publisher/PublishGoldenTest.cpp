@@ -4,7 +4,7 @@
 
 #include "PublishProject.h"
 
-#include "imaging/codecs/Image.h"
+#include "codecs/Image.h"
 #include "publish/PictureScrambler.h"
 #include "publish/ThumbnailPicture.h"
 

@@ -3,9 +3,9 @@
 #include "PublishTestSupport.h"
 
 #include "publish/PublishController.h"
-#include "shell/core/RecordingLauncher.h"
-#include "shell/core/ScopedMessageBoxPresenter.h"
-#include "shell/core/ScriptedMessageBoxPresenter.h"
+#include "services/RecordingLauncher.h"
+#include "base/ScopedMessageBoxPresenter.h"
+#include "services/ScriptedMessageBoxPresenter.h"
 #include "xml/ProjectDoc.h"
 #include "xml/SchemaClasses.h"
 

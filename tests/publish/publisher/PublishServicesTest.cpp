@@ -10,7 +10,7 @@
 #include "publish/ZipArchiveWriter.h"
 #include "publish/ZipFolderAdder.h"
 
-#include "imaging/codecs/Image.h"
+#include "codecs/Image.h"
 
 #include <gtest/gtest.h>
 #include <minizip/unzip.h>

@@ -1,7 +1,7 @@
 #include "PublishTestSupport.h"
 
-#include "imaging/codecs/Image.h"
-#include "platform/res/ResourceLibrary.h"
+#include "codecs/Image.h"
+#include "res/ResourceLibrary.h"
 
 #include <gtest/gtest.h>
 #include <minizip/unzip.h>

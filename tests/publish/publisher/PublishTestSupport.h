@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/CString.h"
+#include "base/CString.h"
 #include "publish/PublishStatusListener.h"
 
 #include <filesystem>

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "imaging/pictures/Exception.h"
-
-// The picture file does not exist.
-class FIOException : public Exception {
-public:
-    using Exception::Exception;
-};

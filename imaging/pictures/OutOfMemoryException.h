@@ -1,9 +1,0 @@
-#pragma once
-
-#include "imaging/pictures/Exception.h"
-
-// Memory for a picture could not be allocated (error kind 2).
-class OutOfMemoryException : public Exception {
-public:
-    using Exception::Exception;
-};

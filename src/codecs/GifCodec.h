@@ -1,0 +1,16 @@
+#pragma once
+
+#include "codecs/PictureData.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+// Reads the first frame of a GIF, interlaced or not, as an 8-bit picture with
+// the frame's colour table (or the global one) on a canvas of the logical
+// screen. With a transparent index, or when the frame leaves part of the
+// screen uncovered, the picture gets an alpha plane: 0 where the frame's
+// pixel has the transparent index or the frame does not reach, 255
+// elsewhere. Damaged data or data that ends inside the first frame gives
+// nothing.
+std::optional<CPictureData> DecodeGif(std::span<const std::uint8_t> bytes);

@@ -1,0 +1,636 @@
+#include "publish/ConfigFileWriter.h"
+
+#include "res/ResourceLibrary.h"
+#include "publish/AppletPublisher.h"
+#include "publish/PictureProbe.h"
+#include "publish/PublishStringIds.h"
+#include "services/MessageBoxes.h"
+#include "services/PathUtilities.h"
+#include "xml/SchemaClasses.h"
+
+#include <cmath>
+
+namespace {
+
+CString Int(int value)
+{
+    CString text;
+    text.Format("%d", value);
+    return text;
+}
+
+CString Bool(bool value)
+{
+    return value ? "true" : "false";
+}
+
+CString Indexed(const char* prefix, int index, const char* key = "")
+{
+    CString text;
+    text.Format("%s%d%s", prefix, index, key);
+    return text;
+}
+
+} // namespace
+
+CString ConfigColor(CColorType color)
+{
+    CString text;
+    text.Format("%d, %d, %d", static_cast<int>(color.GetRed()), static_cast<int>(color.GetGreen()),
+                static_cast<int>(color.GetBlue()));
+    return text;
+}
+
+CString ConfigBounds(CLocationType position, CSizeType size)
+{
+    CString text;
+    text.Format("%d, %d, %d, %d", static_cast<int>(position.GetX()), static_cast<int>(position.GetY()),
+                static_cast<int>(size.GetWidth()), static_cast<int>(size.GetHeight()));
+    return text;
+}
+
+CString ConfigFont(CFontType font)
+{
+    const bool bold = font.GetBold();
+    const bool italic = font.GetItalic();
+    const char* style = bold && italic ? "boldItalic" : bold ? "bold" : italic ? "italic" : "plain";
+    CString text = CString(font.GetName()) + ", " + style + ", ";
+    text.AppendFormat("%d", CAppletPublisher::FontSizeToPoints(font.GetSize()));
+    return text;
+}
+
+int TruncateAngle(float angle)
+{
+    if (!std::isfinite(angle))
+        return 0;
+    const double truncated = std::trunc(static_cast<double>(angle));
+    if (truncated >= 2147483647.0)
+        return 2147483647;
+    if (truncated <= -2147483648.0)
+        return -2147483647 - 1;
+    return static_cast<int>(truncated);
+}
+
+CString ConfigFloat(float value)
+{
+    CString text;
+    text.Format("%g", static_cast<double>(value));
+    return text;
+}
+
+CString BrowserTarget(int target)
+{
+    switch (target) {
+    case 0:
+        return "_blank";
+    case 1:
+        return "_parent";
+    case 2:
+        return "_self";
+    default:
+        return "_top";
+    }
+}
+
+CString CConfigFileWriter::Build()
+{
+    CollectNames();
+    WriteAudio();
+    WriteScenes();
+    WriteTourPaths();
+    WriteSkin();
+
+    m_main.text += m_viewer.text;
+    if (m_viewerHotspotCount >= 1)
+        m_main.Line("viewer.hotspot.number", Int(m_viewerHotspotCount));
+    m_main.text += m_viewerHotspots.text;
+    const std::pair<const char*, const Buffer*> groups[] = {{"2dimage.num", &m_images},
+                                                            {"button.num", &m_buttons},
+                                                            {"textlink.num", &m_textLinks},
+                                                            {"label.num", &m_labels}};
+    const int counts[] = {m_imageCount, m_buttonCount, m_textLinkCount, m_labelCount};
+    for (int g = 0; g < 4; ++g) {
+        if (counts[g] >= 1) {
+            m_main.Line(groups[g].first, Int(counts[g]));
+            m_main.text += groups[g].second->text;
+        }
+    }
+    return m_main.text;
+}
+
+void CConfigFileWriter::PublishedLine(Buffer& buffer, const CString& key, const CString& path)
+{
+    const CString name = m_publisher.GetPublishedName(path);
+    if (!name.IsEmpty())
+        buffer.Line(key, name);
+}
+
+void CConfigFileWriter::CollectNames()
+{
+    m_publisher.SceneNames().clear();
+    m_publisher.AudioFiles().clear();
+    m_publisher.PathNames().clear();
+    CProjectRootType& root = *m_publisher.GetProject();
+    if (root.GetSceneSetCount() == 0)
+        return;
+    CSceneSetType scenes = root.GetSceneSet();
+    for (int i = 0; i < scenes.GetSceneCount(); ++i) {
+        CSceneType scene = scenes.GetSceneAt(i);
+        m_publisher.SceneNames().push_back(scene.GetSceneName());
+        m_publisher.SceneImagePaths().push_back(scene.GetFilePath());
+    }
+}
+
+void CConfigFileWriter::WriteAudio()
+{
+    CProjectRootType& root = *m_publisher.GetProject();
+    Buffer audio;
+    int n = 0;
+    const auto visit = [&](const CString& source) {
+        if (m_publisher.FindAudioFile(source) != -1)
+            return;
+        const CString name = m_publisher.GetPublishedName(source);
+        if (name.IsEmpty())
+            return;
+        audio.Line(Indexed("a", n, ".path"), name);
+        ++n;
+        m_publisher.AddAudioFile(source);
+    };
+    if (root.GetSceneSetCount() > 0) {
+        CSceneSetType scenes = root.GetSceneSet();
+        for (int i = 0; i < scenes.GetSceneCount(); ++i)
+            visit(scenes.GetSceneAt(i).GetSceneSound());
+        for (int i = 0; i < scenes.GetSceneCount(); ++i) {
+            CSceneHotspotType hotspots = scenes.GetSceneAt(i).GetSceneHotspot();
+            for (int h = 0; h < hotspots.GetSceneHotspotElementCount(); ++h) {
+                CSceneHotspotElementType element = hotspots.GetSceneHotspotElementAt(h);
+                if (element.GetSoundHotspotCount() == 1)
+                    visit(element.GetSoundHotspot().GetSoundFile());
+            }
+        }
+    }
+    CTourPathSetType paths = root.GetTourPathSet();
+    for (int p = 0; p < paths.GetPathCount(); ++p) {
+        CPathType path = paths.GetPathAt(p);
+        visit(path.GetSound());
+        m_publisher.PathNames().push_back(path.GetPathName());
+    }
+    CMapHotspotType mapHotspots = root.GetMap().GetMapHotspot();
+    for (int h = 0; h < mapHotspots.GetMapHotspotElementCount(); ++h) {
+        CMapHotspotElementType element = mapHotspots.GetMapHotspotElementAt(h);
+        if (element.GetSoundHotspotCount() == 1)
+            visit(element.GetSoundHotspot().GetSoundFile());
+    }
+    if (n != 0) {
+        m_main.Line("audio.num", Int(n));
+        m_main.text += audio.text;
+    }
+}
+
+template <typename Element>
+bool CConfigFileWriter::WriteHotspotAction(Buffer& buffer, const CString& prefix, Element& element,
+                                           CHotspotType& hotspot)
+{
+    CString action;
+    if (element.GetTourHotspotCount() > 0) {
+        CTourHotspotType tour = element.GetTourHotspot();
+        action = "playpath(" + Int(m_publisher.FindPathName(tour.GetTourPath())) + ")";
+        hotspot = tour.GetHotspot();
+    } else if (element.GetSoundHotspotCount() > 0) {
+        CSoundHotspotType sound = element.GetSoundHotspot();
+        action = "playsound(" + Int(m_publisher.FindAudioFile(sound.GetSoundFile())) + ")";
+        hotspot = sound.GetHotspot();
+    } else if (element.GetImageHotspotCount() > 0) {
+        auto image = element.GetImageHotspot();
+        action = "playpano(" + Int(m_publisher.FindSceneImagePath(image.GetImage())) + ")";
+        hotspot = image.GetHotspot();
+    } else if (element.GetUrlHotspotCount() > 0) {
+        CUrlHotspotType url = element.GetUrlHotspot();
+        action = "openurl(" + CString(url.GetHref()) + ", " + BrowserTarget(url.GetTarget()) + ")";
+        hotspot = url.GetHotspot();
+    } else {
+        return false;
+    }
+    buffer.Line(prefix + ".action", action);
+    return true;
+}
+
+void CConfigFileWriter::WriteHotspotLines(Buffer& buffer, const CString& prefix, CHotspotType hotspot,
+                                          bool withAppearance)
+{
+    buffer.Line(prefix + ".bounds", ConfigBounds(hotspot.GetPosition(), hotspot.GetSize()));
+    PublishedLine(buffer, prefix + ".img", hotspot.GetImage());
+    PublishedLine(buffer, prefix + ".mouseoverimg", hotspot.GetMOImage());
+    PublishedLine(buffer, prefix + ".mousedownimg", hotspot.GetMDImage());
+    if (withAppearance)
+        buffer.Line(prefix + ".appearance", hotspot.GetVisible() ? "fix" : "float");
+    buffer.Line(prefix + ".color", ConfigColor(hotspot.GetColor()));
+    const CString hint = hotspot.GetHint();
+    if (!hint.IsEmpty())
+        buffer.Line(prefix + ".hint.text", hint);
+    buffer.Line(prefix + ".hint.bg", ConfigColor(hotspot.GetHintColor()));
+}
+
+void CConfigFileWriter::WriteScenes()
+{
+    CProjectRootType& root = *m_publisher.GetProject();
+    if (root.GetSceneSetCount() == 0)
+        return;
+    CSceneSetType scenes = root.GetSceneSet();
+    const bool thumbnails = m_publisher.GetThumbnailWidth() > 0 && m_publisher.GetThumbnailHeight() > 0;
+    Buffer buffer;
+    const int count = scenes.GetSceneCount();
+    for (int i = 0; i < count; ++i) {
+        CSceneType scene = scenes.GetSceneAt(i);
+        const CString s = Indexed("s", i);
+        const int type = scene.GetImageType();
+        buffer.Line(s + ".type", type == 0 ? "sphere" : type == 1 ? "cylinder" : "flat");
+        m_publisher.SceneTypes().push_back(type);
+        buffer.Line(s + ".name", scene.GetSceneName());
+        const int sound = m_publisher.FindAudioFile(scene.GetSceneSound());
+        if (sound != -1)
+            buffer.Line(s + ".sound", Int(sound));
+        const int mode = scene.GetLoadingMode();
+        buffer.Line(s + ".transitioneffect", mode == 0 ? "fade" : mode == 1 ? "zoom" : "blinds");
+        const CString description = scene.GetSceneDescription();
+        const CString escaped = CAppletPublisher::EscapeLineBreaks(description, description.GetLength());
+        if (!escaped.IsEmpty())
+            buffer.Line(s + ".description", escaped);
+        PublishedLine(buffer, s + ".img", scene.GetFilePath());
+        if (thumbnails) {
+            const CString nail = m_publisher.GetSceneThumbnailName(i);
+            if (!nail.IsEmpty())
+                buffer.Line(s + ".nailimg", nail);
+        }
+        const std::pair<const char*, float> angles[] = {
+            {".panmax", scene.GetMaxPan()},   {".panmin", scene.GetMinPan()},   {".pan", scene.GetInitialPan()},
+            {".tiltmax", scene.GetMaxTilt()}, {".tiltmin", scene.GetMinTilt()}, {".tilt", scene.GetInitialTilt()},
+            {".fovmax", scene.GetMaxFov()},   {".fovmin", scene.GetMinFov()},   {".fov", scene.GetInitialFov()},
+        };
+        for (const auto& [key, value] : angles)
+            buffer.Line(s + key, Int(TruncateAngle(value)));
+
+        CSceneHotspotType hotspots = scene.GetSceneHotspot();
+        const int m = hotspots.GetSceneHotspotElementCount();
+        if (m > 0) {
+            buffer.Line(s + ".hotspot.num", Int(m));
+            for (int j = 0; j < m; ++j) {
+                CSceneHotspotElementType element = hotspots.GetSceneHotspotElementAt(m - 1 - j);
+                const CString prefix = s + Indexed(".hs", j);
+                CHotspotType hotspot;
+                if (WriteHotspotAction(buffer, prefix, element, hotspot))
+                    WriteHotspotLines(buffer, prefix, hotspot, true);
+            }
+        }
+    }
+    m_main.Line("scene.num", Int(count));
+    m_main.text += buffer.text;
+}
+
+void CConfigFileWriter::WriteTourPaths()
+{
+    CProjectRootType& root = *m_publisher.GetProject();
+    CTourPathSetType paths = root.GetTourPathSet();
+    const CString defaultPath = paths.GetDefaultPath();
+    bool autoplay = false;
+    Buffer buffer;
+    const int count = paths.GetPathCount();
+    for (int i = 0; i < count; ++i) {
+        CPathType path = paths.GetPathAt(i);
+        const CString p = Indexed("p", i);
+        const CString name = path.GetPathName();
+        if (name == defaultPath)
+            autoplay = path.GetAutoPlay();
+        buffer.Line(p + ".name", name);
+        const int sound = m_publisher.FindAudioFile(path.GetSound());
+        if (sound != -1)
+            buffer.Line(p + ".sound", Int(sound));
+        buffer.Line(p + ".loop", Bool(path.GetLoop()));
+        const int frames = path.GetFrameSetCount();
+        buffer.Line(p + ".frame.num", Int(frames));
+        for (int j = 0; j < frames; ++j) {
+            CFrameType frame = path.GetFrameSetAt(j);
+            const CString f = p + Indexed(".f", j);
+            const int scene = m_publisher.FindSceneImagePath(frame.GetFileName());
+            buffer.Line(f + ".s", Int(scene));
+            buffer.Line(f + ".t", Int(frame.GetTime()));
+            buffer.Line(f + ".v", ConfigFloat(frame.GetPan()) + ", " + ConfigFloat(frame.GetTilt()) + ", " +
+                                      ConfigFloat(frame.GetFov()));
+            const auto& types = m_publisher.SceneTypes();
+            const bool flat =
+                scene >= 0 && scene < static_cast<int>(types.size()) && types[scene] != 0 && types[scene] != 1;
+            if (flat)
+                continue;
+            bool zoomInPlace = false;
+            if (j + 1 < frames) {
+                CFrameType next = path.GetFrameSetAt(j + 1);
+                zoomInPlace = TruncateAngle(frame.GetPan()) == TruncateAngle(next.GetPan()) &&
+                              TruncateAngle(frame.GetFov()) != TruncateAngle(next.GetFov());
+            }
+            buffer.Line(f + ".d", zoomInPlace ? "0" : frame.GetDirection() ? "1" : "2");
+        }
+    }
+    m_main.Line("path.num", Int(count));
+    m_main.Line("path.default", Int(m_publisher.FindPathName(defaultPath)));
+    m_main.Line("path.slideshow", Int(m_publisher.FindPathName(LoadResString(IDS_SLIDE_SHOW_PATH))));
+    m_main.Line("path.autoplay", Bool(autoplay));
+    m_main.text += buffer.text;
+}
+
+void CConfigFileWriter::WriteSkin()
+{
+    CSkinType skin = m_publisher.GetProject()->GetSkin();
+    const int total = skin.GetSkinElementCount();
+    for (int i = 0; i < total; ++i) {
+        CSkinElementType element = skin.GetSkinElementAt(i);
+        WriteControl(element, total);
+    }
+}
+
+void CConfigFileWriter::WriteImageAction(Buffer& buffer, const CString& prefix, int kind, const CString& imagePath,
+                                         const CString& href, int target)
+{
+    if (kind == 0 || kind == 1) {
+        const int scene = m_publisher.FindSceneImagePath(imagePath);
+        if (scene != -1)
+            buffer.Line(prefix + ".action", "playpano(" + Int(scene) + ")");
+    } else if (kind == 2 && target >= 0 && target <= 3) {
+        buffer.Line(prefix + ".action", "openurl(" + href + ", " + BrowserTarget(target) + ")");
+    }
+}
+
+void CConfigFileWriter::WriteControl(CSkinElementType& element, int total)
+{
+    // A control whose size is empty writes nothing and takes no z number.
+    const auto visible = [](CSizeType size) { return size.GetWidth() >= 1 && size.GetHeight() >= 1; };
+
+    if (element.GetWindowCount() == 1) {
+        CWindowControlType window = element.GetWindow();
+        PublishedLine(m_main, "skin.bgimg", window.GetBackImage());
+        const std::pair<const char*, CScrollbarType> bars[] = {{"hsbar", window.GetHScrollbar()},
+                                                               {"vsbar", window.GetVScrollbar()}};
+        for (const auto& [name, constBar] : bars) {
+            CScrollbarType bar = constBar;
+            const CString prefix(name);
+            m_main.Line(prefix + ".bgcolor", ConfigColor(bar.GetBackColor()));
+            PublishedLine(m_main, prefix + ".bar.img", bar.GetBarImage());
+            PublishedLine(m_main, prefix + ".bar.mouseoverimg", bar.GetMOImage());
+            PublishedLine(m_main, prefix + ".bar.mousedownimg", bar.GetMDImage());
+        }
+    } else if (element.GetViewerCount() == 1) {
+        CViewerControlType viewer = element.GetViewer();
+        if (!visible(viewer.GetSize()))
+            return;
+        m_viewer.Line("viewer.z", Int(NextZ(total)));
+        m_viewer.Line("viewer.bounds", ConfigBounds(viewer.GetPosition(), viewer.GetSize()));
+        m_viewer.Line("viewer.bgcolor", ConfigColor(viewer.GetBackColor()));
+        PublishedLine(m_viewer, "viewer.frame", viewer.GetMaskImage());
+    } else if (element.GetMapCount() == 1) {
+        CMapControlType map = element.GetMap();
+        if (!visible(map.GetSize()))
+            return;
+        m_main.Line("map.z", Int(NextZ(total)));
+        m_main.Line("map.bounds", ConfigBounds(map.GetPosition(), map.GetSize()));
+        m_main.Line("map.bgcolor", ConfigColor(map.GetBackColor()));
+        m_main.Line("map.bordercolor", ConfigColor(map.GetBorderColor()));
+        WriteMap("map", total);
+    } else if (element.GetImageSetCount() == 1) {
+        CImageControlType image = element.GetImageSet();
+        if (!visible(image.GetSize()))
+            return;
+        const CString prefix = Indexed("2d", m_imageCount++);
+        m_images.Line(prefix + ".z", Int(NextZ(total)));
+        m_images.Line(prefix + ".bounds", ConfigBounds(image.GetPosition(), image.GetSize()));
+        const int mode = image.GetSizeMode();
+        m_images.Line(prefix + ".mode", mode == 0 || mode == 1 ? "original" : "stretch");
+        PublishedLine(m_images, prefix + ".img", image.GetImage());
+        CActionType action = image.GetAction();
+        WriteImageAction(m_images, prefix, action.GetKind(), action.GetActionImagePath(), action.GetHref(),
+                         action.GetTargetKind());
+    } else if (element.GetListboxCount() == 1) {
+        CListboxControlType list = element.GetListbox();
+        if (!visible(list.GetSize()))
+            return;
+        m_main.Line("list.z", Int(NextZ(total)));
+        m_main.Line("list.bounds", ConfigBounds(list.GetPosition(), list.GetSize()));
+        m_main.Line("list.bgcolor", ConfigColor(list.GetBackColor()));
+        m_main.Line("list.text.font", ConfigFont(list.GetTextFont()));
+        m_main.Line("list.text.color", ConfigColor(list.GetTextColor()));
+        m_main.Line("list.text.mouseovercolor", ConfigColor(list.GetTextMOColor()));
+        m_main.Line("list.text.mousedowncolor", ConfigColor(list.GetTextMDColor()));
+        m_main.Line("list.bordercolor", ConfigColor(list.GetBorderColor()));
+    } else if (element.GetComboboxCount() == 1) {
+        CComboboxControlType combo = element.GetCombobox();
+        if (!visible(combo.GetSize()))
+            return;
+        CButtonImageType button = combo.GetButtonImage();
+        m_main.Line("cbb.z", Int(NextZ(total)));
+        m_main.Line("cbb.bounds", ConfigBounds(combo.GetPosition(), combo.GetSize()));
+        m_main.Line("cbb.bgcolor", ConfigColor(ComboboxOnButtonImage(button).GetBackColor()));
+        m_main.Line("cbb.text.font", ConfigFont(combo.GetTextFont()));
+        m_main.Line("cbb.text.color", ConfigColor(combo.GetTextColor()));
+        m_main.Line("cbb.text.mouseovercolor", ConfigColor(combo.GetTextMOColor()));
+        m_main.Line("cbb.text.mousedowncolor", ConfigColor(combo.GetTextMDColor()));
+        PublishedLine(m_main, "cbb.btn.img", button.GetImage());
+        PublishedLine(m_main, "cbb.btn.mouseoverimg", button.GetMOImage());
+        PublishedLine(m_main, "cbb.btn.mousedownimg", button.GetMDImage());
+        m_main.Line("cbb.bordercolor", ConfigColor(combo.GetBorderColor()));
+    } else if (element.GetButtonSetCount() == 1) {
+        CButtonControlType button = element.GetButtonSet();
+        CSizeType size = button.GetSize();
+        if (!visible(size))
+            return;
+        CLocationType position = button.GetPosition();
+        const int x = position.GetX();
+        const int y = position.GetY();
+        const bool onViewer = x >= m_publisher.ViewerLeft() && x < m_publisher.ViewerRight() &&
+                              y >= m_publisher.ViewerTop() && y < m_publisher.ViewerBottom();
+        Buffer& buffer = onViewer ? m_viewerHotspots : m_buttons;
+        CString prefix;
+        if (onViewer) {
+            prefix = Indexed("viewer.hs", m_viewerHotspotCount++);
+            CString bounds;
+            bounds.Format("%d, %d, %d, %d", x - m_publisher.ViewerLeft(), y - m_publisher.ViewerTop(),
+                          static_cast<int>(size.GetWidth()), static_cast<int>(size.GetHeight()));
+            buffer.Line(prefix + ".bounds", bounds);
+        } else {
+            prefix = Indexed("btn", m_buttonCount++);
+            buffer.Line(prefix + ".z", Int(NextZ(total)));
+            buffer.Line(prefix + ".bounds", ConfigBounds(position, size));
+        }
+        buffer.Line(prefix + ".style", button.GetButtonEffect() ? "button" : "static");
+        const CString text = button.GetText();
+        if (!text.IsEmpty())
+            buffer.Line(prefix + ".text", text);
+        const int align = button.GetTextAlign();
+        buffer.Line(prefix + ".text.align", align == 0 ? "left" : align == 2 ? "right" : "center");
+        buffer.Line(prefix + ".text.font", ConfigFont(button.GetTextFont()));
+        buffer.Line(prefix + ".text.color", ConfigColor(button.GetColor()));
+        const CString hint = button.GetHint();
+        if (!hint.IsEmpty())
+            buffer.Line(prefix + ".hint.text", hint);
+        buffer.Line(prefix + ".hint.bgcolor", ConfigColor(button.GetHintColor()));
+        PublishedLine(buffer, prefix + ".img", button.GetImage());
+        PublishedLine(buffer, prefix + ".mouseoverimg", button.GetMOImage());
+        PublishedLine(buffer, prefix + ".mousedownimg", button.GetMDImage());
+        static constexpr const char* kActions[] = {nullptr,  "left",    "right",       "up",       "down",
+                                                   "zoomin", "zoomout", "forward",     "backward", "reset",
+                                                   nullptr,  "stop",    "closewindow", "mute",     "showhelp"};
+        const int action = button.GetButtonAction();
+        if (action >= 1 && action <= 14 && kActions[action]) {
+            buffer.Line(prefix + ".action", kActions[action]);
+        } else if (action == 15) {
+            CString target = button.GetTarget();
+            if (target != "_blank" && target != "_parent" && target != "_self")
+                target = "_top";
+            buffer.Line(prefix + ".action", "openurl(" + CString(button.GetHref()) + ", " + target + ")");
+        } else if (action == 16) {
+            const int path = m_publisher.FindPathName(button.GetTourPath());
+            if (path != -1)
+                buffer.Line(prefix + ".action", "playpath(" + Int(path) + ")");
+        } else if (action == 17) {
+            const int scene = m_publisher.FindSceneImagePath(button.GetLinkImage());
+            if (scene != -1)
+                buffer.Line(prefix + ".action", "playpano(" + Int(scene) + ")");
+        }
+    } else if (element.GetThumbnailCount() == 1) {
+        CThumbnailControlType bar = element.GetThumbnail();
+        if (!visible(bar.GetSize()))
+            return;
+        m_main.Line("tb.z", Int(NextZ(total)));
+        m_main.Line("tb.bounds", ConfigBounds(bar.GetPosition(), bar.GetSize()));
+        m_main.Line("tb.bgcolor", ConfigColor(bar.GetBackColor()));
+        m_main.Line("tb.selectbordercolor", ConfigColor(bar.GetSelectColor()));
+        m_main.Line("tb.mouseoverbordercolor", ConfigColor(bar.GetMOSelectColor()));
+        m_main.Line("tb.mousedownbordercolor", ConfigColor(bar.GetMDSelectColor()));
+        m_main.Line("tb.mode", bar.GetLineMode() ? "singleline" : "multiline");
+        m_main.Line("tb.showname", Bool(bar.GetSceneNameVisible()));
+        m_main.Line("tb.labelcolor", ConfigColor(bar.GetSceneNameColor()));
+        CString nail;
+        nail.Format("%d, %d", static_cast<int>(bar.GetElementWidth()), static_cast<int>(bar.GetElementHeight()));
+        m_main.Line("tb.nailsize", nail);
+        m_main.Line("tb.bordercolor", ConfigColor(bar.GetBorderColor()));
+    } else if (element.GetAgentInfoCount() == 1) {
+        CAgentInfoControlType agent = element.GetAgentInfo();
+        if (!visible(agent.GetSize()))
+            return;
+        m_main.Line("agentinfo.z", Int(NextZ(total)));
+        m_main.Line("agentinfo.bounds", ConfigBounds(agent.GetPosition(), agent.GetSize()));
+        m_main.Line("agentinfo.layout", agent.GetLayout() ? "horizontal" : "vertical");
+        PublishedLine(m_main, "agentinfo.img", agent.GetAgentImage());
+        const std::pair<const char*, CString> texts[] = {{"agentinfo.name", agent.GetName()},
+                                                         {"agentinfo.phone", agent.GetPhone()},
+                                                         {"agentinfo.fax", agent.GetFax()},
+                                                         {"agentinfo.mail", agent.GetEmail()},
+                                                         {"agentinfo.website", agent.GetWebsite()}};
+        for (const auto& [key, value] : texts) {
+            if (!value.IsEmpty())
+                m_main.Line(key, value);
+        }
+    } else if (element.GetTextLinkSetCount() == 1) {
+        CTextLinkControlType link = element.GetTextLinkSet();
+        if (!visible(link.GetSize()))
+            return;
+        const CString prefix = Indexed("tl", m_textLinkCount++);
+        m_textLinks.Line(prefix + ".z", Int(NextZ(total)));
+        m_textLinks.Line(prefix + ".bounds", ConfigBounds(link.GetPosition(), link.GetSize()));
+        const CString text = link.GetText();
+        if (!text.IsEmpty())
+            m_textLinks.Line(prefix + ".text", text);
+        const int align = link.GetTextAlign();
+        m_textLinks.Line(prefix + ".text.align", align == 2 ? "right" : align == 6 ? "center" : "left");
+        m_textLinks.Line(prefix + ".text.font", ConfigFont(link.GetTextFont()));
+        m_textLinks.Line(prefix + ".text.color", ConfigColor(link.GetTextColor()));
+        m_textLinks.Line(prefix + ".text.mouseovercolor", ConfigColor(link.GetTextMOColor()));
+        m_textLinks.Line(prefix + ".text.mousedowncolor", ConfigColor(link.GetTextMDColor()));
+        const int behavior = link.GetLinkBehavior();
+        m_textLinks.Line(prefix + ".style", behavior == 0   ? "AlwaysUnderline"
+                                            : behavior == 1 ? "HoverUnderline"
+                                                            : "NeverUnderline");
+        CActionType action = link.GetAction();
+        WriteImageAction(m_textLinks, prefix, action.GetKind(), action.GetActionImagePath(), action.GetHref(),
+                         action.GetTargetKind());
+    } else if (element.GetSceneDescriptionCount() == 1) {
+        CSceneDescriptionControlType description = element.GetSceneDescription();
+        if (!visible(description.GetSize()))
+            return;
+        m_main.Line("scenedes.z", Int(NextZ(total)));
+        m_main.Line("scenedes.bounds", ConfigBounds(description.GetPosition(), description.GetSize()));
+        m_main.Line("scenedes.text.font", ConfigFont(description.GetTextFont()));
+        m_main.Line("scenedes.text.color", ConfigColor(description.GetTextColor()));
+    } else if (element.GetStatusbarCount() == 1) {
+        CStatusbarControlType bar = element.GetStatusbar();
+        if (!visible(bar.GetSize()))
+            return;
+        m_main.Line("statusbar.z", Int(NextZ(total)));
+        m_main.Line("statusbar.bounds", ConfigBounds(bar.GetPosition(), bar.GetSize()));
+        m_main.Line("statusbar.text.font", ConfigFont(bar.GetTextFont()));
+        m_main.Line("statusbar.text.color", ConfigColor(bar.GetTextColor()));
+    } else if (element.GetLabelSetCount() == 1) {
+        CLabelControlType label = element.GetLabelSet();
+        if (!visible(label.GetSize()))
+            return;
+        const CString prefix = Indexed("lbl", m_labelCount++);
+        m_labels.Line(prefix + ".z", Int(NextZ(total)));
+        m_labels.Line(prefix + ".bounds", ConfigBounds(label.GetPosition(), label.GetSize()));
+        const CString text = label.GetText();
+        if (!text.IsEmpty())
+            m_labels.Line(prefix + ".text", text);
+        const int align = label.GetTextAlign();
+        m_labels.Line(prefix + ".text.align", align == 2 ? "right" : align == 6 ? "center" : "left");
+        m_labels.Line(prefix + ".text.font", ConfigFont(label.GetTextFont()));
+        m_labels.Line(prefix + ".text.color", ConfigColor(label.GetTextColor()));
+    }
+}
+
+void CConfigFileWriter::WriteMap(const CString& prefix, int /*total*/)
+{
+    CMapType map = m_publisher.GetProject()->GetMap();
+    PublishedLine(m_main, prefix + ".img", map.GetFilePath());
+    CMapHotspotType hotspots = map.GetMapHotspot();
+    const int m = hotspots.GetMapHotspotElementCount();
+    Buffer hotspotBuffer;
+    Buffer compassBuffer;
+    int hotspotCount = 0;
+    int compassCount = 0;
+    for (int j = 0; j < m; ++j) {
+        CMapHotspotElementType element = hotspots.GetMapHotspotElementAt(m - 1 - j);
+        CHotspotType hotspot;
+        const CString hs = prefix + Indexed(".hs", hotspotCount);
+        if (WriteHotspotAction(hotspotBuffer, hs, element, hotspot)) {
+            WriteHotspotLines(hotspotBuffer, hs, hotspot, false);
+            ++hotspotCount;
+        } else if (element.GetCompassHotspotCount() > 0) {
+            CCompassHotspotType compass = element.GetCompassHotspot();
+            const CString cp = prefix + Indexed(".cp", compassCount++);
+            compassBuffer.Line(cp + ".scene", Int(m_publisher.FindSceneImagePath(compass.GetLinkedPanorama())));
+            const CString image = compass.GetCompassImage();
+            const CString standard = m_publisher.ResourceFile("compass.gif");
+            const CString picture = image == m_publisher.GetPlaceholder() ? standard : m_publisher.Resolve(image);
+            CSize size;
+            const EPictureProbe probe = ProbePictureSize(picture, size);
+            if (probe == EPictureProbe::OutOfMemory) {
+                ShowTaskModalOutOfMemoryMessage();
+            } else if (probe != EPictureProbe::Loaded) {
+                CString text;
+                text.Format("%s%s%s", "CPicture.LoadFromFile", ": ", picture.GetString());
+                TaskModalMessageBox(mb::OK | mb::ICONERROR, text, "Error");
+            }
+            CLocationType position = compass.GetPosition();
+            CString location;
+            location.Format("%d, %d", static_cast<int>(position.GetX()) + size.cx / 2,
+                            static_cast<int>(position.GetY()) + size.cy / 2);
+            compassBuffer.Line(cp + ".loc", location);
+            compassBuffer.Line(cp + ".bordercolor", ConfigColor(compass.GetBorderColor()));
+            const CString published = m_publisher.GetPublishedNameOr(image, standard);
+            if (!published.IsEmpty())
+                compassBuffer.Line(cp + ".img", published);
+            compassBuffer.Line(cp + ".dim", Int(compass.GetBrightness()));
+            compassBuffer.Line(cp + ".initangle", Int(compass.GetInitialAngle()));
+        }
+    }
+    m_main.Line(prefix + ".hotspot.number", Int(hotspotCount));
+    m_main.text += hotspotBuffer.text;
+    m_main.Line(prefix + ".compass.number", Int(compassCount));
+    m_main.text += compassBuffer.text;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "base/CString.h"
+
+class CAppletPublisher;
+class CFontType;
+class CColorType;
+class CHotspotType;
+class CLocationType;
+class CSizeType;
+class CSkinElementType;
+class CMapHotspotElementType;
+class CSceneHotspotElementType;
+
+// Builds the text of the viewer configuration file: lines "key = value" with
+// CR LF, in the order audio, scenes, tour paths, skin controls, then the
+// appended groups. It reads the project document and the names that the
+// copy steps published, and fills the publisher's scene, audio and path
+// lists. The text is our UTF-8; the caller encodes it for the viewer.
+// Throws what the binding throws for a document it cannot read.
+class CConfigFileWriter {
+public:
+    explicit CConfigFileWriter(CAppletPublisher& publisher) : m_publisher(publisher) {}
+    CString Build();
+
+private:
+    struct Buffer {
+        CString text;
+        void Line(const CString& key, const CString& value) { text += key + " = " + value + "\r\n"; }
+    };
+
+    void CollectNames();
+    void WriteAudio();
+    void WriteScenes();
+    void WriteTourPaths();
+    void WriteSkin();
+    void WriteControl(CSkinElementType& element, int total);
+    void WriteMap(const CString& prefix, int total);
+    void WriteHotspotLines(Buffer& buffer, const CString& prefix, CHotspotType hotspot, bool withAppearance);
+    // The action line of a scene or map hotspot element; false when the
+    // element holds none of the four kinds.
+    template <typename Element>
+    bool WriteHotspotAction(Buffer& buffer, const CString& prefix, Element& element, CHotspotType& hotspot);
+    void WriteImageAction(Buffer& buffer, const CString& prefix, int kind, const CString& imagePath,
+                          const CString& href, int target);
+    void PublishedLine(Buffer& buffer, const CString& key, const CString& path);
+    int NextZ(int total) { return total - m_zUsed++; }
+
+    CAppletPublisher& m_publisher;
+    Buffer m_main;
+    Buffer m_viewer;
+    Buffer m_viewerHotspots;
+    Buffer m_images;
+    Buffer m_buttons;
+    Buffer m_textLinks;
+    Buffer m_labels;
+    int m_zUsed = 0;
+    int m_imageCount = 0;
+    int m_buttonCount = 0;
+    int m_viewerHotspotCount = 0;
+    int m_textLinkCount = 0;
+    int m_labelCount = 0;
+};
+
+// Value forms of the configuration file.
+CString ConfigColor(CColorType color);
+CString ConfigBounds(CLocationType position, CSizeType size);
+CString ConfigFont(CFontType font);
+// A view angle of a scene, truncated toward zero ("12.9" gives 12).
+int TruncateAngle(float angle);
+// A keyframe value in the shortest "%g" form ("30", "12.5").
+CString ConfigFloat(float value);
+// The browser target of index 0 to 3; "_top" for every other value.
+CString BrowserTarget(int target);

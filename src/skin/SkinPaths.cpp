@@ -1,0 +1,19 @@
+#include "skin/SkinPaths.h"
+
+#include "services/PathUtilities.h"
+#include "tourproject/TourProject.h"
+#include "skin/SkinEnvironment.h"
+
+CString RelativeToFile(const CString& file, const CString& path)
+{
+    if (file.IsEmpty() || path.IsEmpty()) {
+        return path;
+    }
+    return MakeRelativePath(file, path);
+}
+
+CString SceneDisplayName(const CString& imagePath)
+{
+    const CTourProject* project = GetSkinProject();
+    return project ? project->GetSceneNameByPath(imagePath) : CString();
+}

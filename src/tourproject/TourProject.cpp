@@ -1,0 +1,90 @@
+#include "tourproject/TourProject.h"
+
+#include "pictures/DisplayPicture.h"
+
+CTourProject::~CTourProject() = default;
+
+CSceneRecord* CTourProject::GetSceneAt(int index) const
+{
+    if (index < 0 || index >= GetSceneCount()) {
+        return nullptr;
+    }
+    return m_scenes[index].get();
+}
+
+CSceneRecord* CTourProject::AddScene(std::unique_ptr<CSceneRecord> scene)
+{
+    return InsertSceneAt(GetSceneCount(), std::move(scene));
+}
+
+CSceneRecord* CTourProject::InsertSceneAt(int index, std::unique_ptr<CSceneRecord> scene)
+{
+    if (!scene || index < 0 || index > GetSceneCount()) {
+        return nullptr;
+    }
+    CSceneRecord* record = scene.get();
+    m_scenes.insert(m_scenes.begin() + index, std::move(scene));
+    return record;
+}
+
+void CTourProject::RemoveSceneAt(int index)
+{
+    if (index >= 0 && index < GetSceneCount()) {
+        m_scenes.erase(m_scenes.begin() + index);
+    }
+}
+
+int CTourProject::FindScene(const CString& key) const
+{
+    for (int i = 0; i < GetSceneCount(); ++i) {
+        if (m_scenes[i]->imagePath == key) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+CString CTourProject::GetSceneNameByPath(const CString& key) const
+{
+    const CSceneRecord* scene = FindSceneRecord(key);
+    return scene ? scene->sceneName : CString();
+}
+
+int CTourProject::GetSceneKind(const CString& key) const
+{
+    const CSceneRecord* scene = FindSceneRecord(key);
+    return scene ? scene->imageType : -1;
+}
+
+bool CTourProject::IsSceneDrawing(const CDrawing* drawing) const
+{
+    for (const auto& scene : m_scenes) {
+        if (&scene->hotspots == drawing) {
+            return true;
+        }
+    }
+    return false;
+}
+
+CSceneRecord* CTourProject::SceneWithImageInfo(const CString& key) const
+{
+    CSceneRecord* scene = FindSceneRecord(key);
+    if (scene && !scene->RefreshFileSize()) {
+        CDisplayPicture picture;
+        picture.LoadFromFile(key);
+        scene->LoadImageInfo(picture);
+    }
+    return scene;
+}
+
+int CTourProject::GetSceneImageWidth(const CString& key) const
+{
+    const CSceneRecord* scene = SceneWithImageInfo(key);
+    return scene ? scene->GetImageWidth() : 0;
+}
+
+int CTourProject::GetSceneImageHeight(const CString& key) const
+{
+    const CSceneRecord* scene = SceneWithImageInfo(key);
+    return scene ? scene->GetImageHeight() : 0;
+}

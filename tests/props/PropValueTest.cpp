@@ -1,0 +1,101 @@
+#include "res/StringIds.h"
+#include "props/ChoiceListControl.h"
+#include "props/PropChoiceValue.h"
+#include "props/PropIntValue.h"
+#include "props/PropLongValue.h"
+#include "props/PropTextValue.h"
+#include "props/PropertyNames.h"
+#include "tests/support/SkinTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A drop list that selects as the grid's combo box does: the first entry that
+// begins with the text, letter case ignored.
+class CTestChoiceList : public CChoiceListControl {
+public:
+    void RemoveAll() override
+    {
+        entries.clear();
+        selected = -1;
+    }
+    void AddString(const CString& text) override { entries.push_back(text); }
+    void SelectString(const CString& text) override
+    {
+        selected = -1;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].Left(text.GetLength()).CompareNoCase(text) == 0) {
+                selected = static_cast<int>(i);
+                return;
+            }
+        }
+    }
+
+    std::vector<CString> entries{"stale"};
+    int selected = 0;
+};
+
+} // namespace
+
+TEST(PropValueTest, TheBaseHoldsNothing)
+{
+    CPropValue value;
+    value.SetText("12");
+    value.SetInt(5);
+    EXPECT_EQ(value.GetNumber(), 0);
+    EXPECT_EQ(value.GetInt(), 0);
+    EXPECT_EQ(value.GetText(), "");
+}
+
+TEST(PropValueTest, NumbersAndColoursReadTextAsAtoiDoes)
+{
+    struct Case {
+        const char* text;
+        long number;
+    };
+    for (Case c : {Case{"42", 42}, Case{"  -7px", -7}, Case{"abc", 0}, Case{"", 0}, Case{"99999999999", 2147483647}}) {
+        CPropLongValue number(3);
+        number.SetText(c.text);
+        EXPECT_EQ(number.GetNumber(), c.number) << c.text;
+        CPropIntValue colour(0xFF);
+        colour.SetText(c.text);
+        EXPECT_EQ(colour.GetInt(), static_cast<int>(c.number)) << c.text;
+        EXPECT_EQ(colour.GetText(), "");
+    }
+    EXPECT_EQ(CPropLongValue(-12).GetText(), "-12");
+}
+
+TEST(PropValueTest, AChoiceFillsItsListAndSelectsTheCurrentText)
+{
+    CPropChoiceValue value("Right", "Left", "Center");
+    value.AddChoice("Right");
+    CTestChoiceList list;
+    value.FillChoices(list);
+    EXPECT_EQ(list.entries, (std::vector<CString>{"Left", "Center", "Right"}));
+    EXPECT_EQ(list.selected, 2);
+
+    value.SetText("Middle");
+    EXPECT_EQ(value.GetText(), "Middle");
+    value.FillChoices(list);
+    EXPECT_EQ(list.entries.size(), 3u);
+    EXPECT_EQ(list.selected, -1);
+}
+
+TEST(PropValueTest, DisplayNamesStandInForEmptyReferences)
+{
+    UseEnglishLibrary();
+    CString unset = LoadResString(IDS_UNSET_VALUE);
+    ASSERT_FALSE(unset.IsEmpty());
+    EXPECT_EQ(NameOrDefault(""), unset);
+    EXPECT_EQ(NameOrDefault("a.jpg"), "a.jpg");
+    EXPECT_EQ(DefaultToEmpty(unset), "");
+    EXPECT_EQ(DefaultToEmpty("a.jpg"), "a.jpg");
+
+    auto sceneName = [](const CString& path) { return path == "/hall.jpg" ? CString("Hall") : CString(); };
+    EXPECT_EQ(ReferenceDisplayName("/hall.jpg", 0, "/flat.jpg", sceneName), "Hall");
+    EXPECT_EQ(ReferenceDisplayName("/none.jpg", 1, "/flat.jpg", sceneName), unset);
+    EXPECT_EQ(ReferenceDisplayName("/hall.jpg", 2, "/flat.jpg", sceneName), "/flat.jpg");
+    EXPECT_EQ(ReferenceDisplayName("/hall.jpg", 2, "", sceneName), unset);
+    EXPECT_EQ(ReferenceDisplayName("/hall.jpg", 0, "", nullptr), unset);
+}

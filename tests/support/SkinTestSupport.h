@@ -1,0 +1,205 @@
+#pragma once
+
+// Doubles and helpers shared by the skin suites (header only: each suite
+// compiles the .cpp files of its own folder).
+
+#include "gdi/DC.h"
+#include "res/ResourceLibrary.h"
+#include "props/CurrentPropertyPanel.h"
+#include "props/PropertyCategoryItem.h"
+#include "props/PropertyItem.h"
+#include "props/PropertyPanelInterface.h"
+#include "xml/DomNode.h"
+#include "xml/Node.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Makes the English library the resource module, once per test program.
+inline void UseEnglishLibrary()
+{
+    static const bool loaded = [] {
+        SetResourceModule(CResourceLibrary::Load(std::string(QM_LANGUAGE_DIR) + "/English.lang"));
+        return true;
+    }();
+    (void)loaded;
+}
+
+// A property panel that keeps the rows added and counts its calls; it is the
+// current panel while it exists.
+class CTestPropertyPanel : public CPropertyPanelInterface {
+public:
+    CTestPropertyPanel() { SetCurrentPropertyPanel(this); }
+    ~CTestPropertyPanel() override
+    {
+        if (GetCurrentPropertyPanel() == this) {
+            SetCurrentPropertyPanel(nullptr);
+        }
+    }
+
+    void Clear() override
+    {
+        rows.clear();
+        ++cleared;
+    }
+    void AddItem(std::unique_ptr<CPropertyItem> row) override { rows.push_back(std::move(row)); }
+    void Refresh() override { ++refreshed; }
+    void InvalidateGrid() override { ++gridInvalidated; }
+
+    // Every row, depth first, in the order the panel lists them.
+    std::vector<CPropertyItem*> All() const
+    {
+        std::vector<CPropertyItem*> all;
+        for (const auto& row : rows) {
+            Collect(row.get(), all);
+        }
+        return all;
+    }
+    // The value rows only.
+    std::vector<CPropertyItem*> Values() const
+    {
+        std::vector<CPropertyItem*> values;
+        for (CPropertyItem* row : All()) {
+            if (!row->IsCategory()) {
+                values.push_back(row);
+            }
+        }
+        return values;
+    }
+    // The first row with that caption's text; null when none.
+    CPropertyItem* Find(int captionId) const
+    {
+        CString caption = LoadResString(captionId);
+        for (CPropertyItem* row : All()) {
+            if (row->GetCaption() == caption) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+
+    // The first row with that caption under a category with that caption.
+    CPropertyItem* FindIn(int categoryId, int captionId) const
+    {
+        CString category = LoadResString(categoryId);
+        CString caption = LoadResString(captionId);
+        for (CPropertyItem* row : All()) {
+            if (row->GetCaption() == caption && row->GetParent() && row->GetParent()->GetCaption() == category) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+
+    std::vector<std::unique_ptr<CPropertyItem>> rows;
+    int cleared = 0;
+    int refreshed = 0;
+    int gridInvalidated = 0;
+
+private:
+    static void Collect(CPropertyItem* row, std::vector<CPropertyItem*>& all)
+    {
+        all.push_back(row);
+        for (int i = 0; i < row->GetChildCount(); ++i) {
+            Collect(row->GetChild(i), all);
+        }
+    }
+};
+
+// The names and texts of an element's children, in document order:
+// "Size(Height=20,Width=50)".
+inline std::string XmlOutline(const CDomNode& node)
+{
+    std::string children;
+    bool anyElement = false;
+    for (CDomNode child = node.GetFirstChild(); !child.IsNull(); child = child.GetNextSibling()) {
+        if (child.GetType() != CDomNode::Type::Element) {
+            continue;
+        }
+        children += (anyElement ? "," : "") + XmlOutline(child);
+        anyElement = true;
+    }
+    if (anyElement) {
+        return node.GetName() + "(" + children + ")";
+    }
+    return node.GetName() + "=" + node.GetText();
+}
+
+// The outlines of an element's children, joined by commas: what a
+// default-built element (whose own name is the scratch area's) holds.
+inline std::string XmlContent(const CNode& node)
+{
+    std::string content;
+    for (CDomNode child = node.GetDomNode().GetFirstChild(); !child.IsNull(); child = child.GetNextSibling()) {
+        if (child.GetType() == CDomNode::Type::Element) {
+            content += (content.empty() ? "" : ",") + XmlOutline(child);
+        }
+    }
+    return content;
+}
+
+// A folder of files that a test writes and removes.
+class CScratchFiles {
+public:
+    CScratchFiles()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qm-skin-XXXXXX").string();
+        if (mkdtemp(pattern.data())) {
+            m_folder = pattern;
+        }
+        EXPECT_FALSE(m_folder.empty());
+    }
+    ~CScratchFiles()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+    CScratchFiles(const CScratchFiles&) = delete;
+    CScratchFiles& operator=(const CScratchFiles&) = delete;
+
+    // A PNG picture of one colour.
+    CString Picture(const std::string& name, int width, int height, COLORREF color)
+    {
+        CBitmap bitmap;
+        EXPECT_TRUE(bitmap.CreateBitmap(width, height));
+        CDC dc(bitmap);
+        dc.FillRect(CRect(0, 0, width, height), CBrush(color));
+        CString path = Path(name);
+        EXPECT_TRUE(dc.SavePng(path));
+        return path;
+    }
+    CString Path(const std::string& name) const { return CString((m_folder / name).string()); }
+
+private:
+    std::filesystem::path m_folder;
+};
+
+// A white bitmap with a device context drawing into it.
+struct CTestImage {
+    CTestImage(int width, int height)
+    {
+        bitmap.CreateBitmap(width, height);
+        dc = CDC(bitmap);
+        dc.FillRect(CRect(0, 0, width, height), CBrush(0xFFFFFF));
+    }
+    COLORREF At(int x, int y) const { return dc.GetPixel(x, y); }
+    // How many pixels of the rectangle have the colour.
+    int Count(const CRect& rect, COLORREF color) const
+    {
+        int count = 0;
+        for (int y = rect.top; y < rect.bottom; ++y) {
+            for (int x = rect.left; x < rect.right; ++x) {
+                count += dc.GetPixel(x, y) == color ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    CBitmap bitmap;
+    CDC dc;
+};

@@ -1,0 +1,77 @@
+#include "windows/shell/TourEditorApp.h"
+
+#include "services/CommandIds.h"
+#include "skin/SkinEnvironment.h"
+#include "tourobjects/TourObjectServices.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// An application object made beside the test program's own, without its
+// start-up. The toolkit makes every new application object the running one;
+// the test program's comes back afterwards.
+class TourEditorApp : public ::testing::Test {
+protected:
+    void SetUp() override { m_app = std::make_unique<CTourEditorApp>(); }
+    void TearDown() override
+    {
+        m_app.reset();
+        wxApp::SetInstance(m_previous);
+    }
+
+    wxAppConsole* m_previous = wxApp::GetInstance();
+    std::unique_ptr<CTourEditorApp> m_app;
+};
+
+std::unique_ptr<CSceneRecord> Scene(const char* imagePath)
+{
+    auto scene = std::make_unique<CSceneRecord>();
+    scene->imagePath = imagePath;
+    return scene;
+}
+
+}  // namespace
+
+TEST_F(TourEditorApp, SceneViewerIgnoresTheMouseAndOnlyThePathViewerShowsItsButtons)
+{
+    EXPECT_TRUE(m_app->GetSceneViewer().IsMouseDisabled());
+    EXPECT_FALSE(m_app->GetSceneViewer().IsButtonStripShown());
+    EXPECT_FALSE(m_app->GetPathViewer().IsMouseDisabled());
+    EXPECT_TRUE(m_app->GetPathViewer().IsButtonStripShown());
+    EXPECT_FALSE(m_app->GetViewerHolder().GetViewer().IsButtonStripShown());
+    EXPECT_NE(&m_app->GetSceneViewer(), &m_app->GetPathViewer());
+    EXPECT_EQ(m_app->GetPublishController().GetJobKind(), CPublishController::NoJob);
+    EXPECT_FALSE(m_app->HasFile());
+}
+
+TEST_F(TourEditorApp, ScenePagesAndPublishPageAreEnabledOnceTheProjectHasAScene)
+{
+    const int scenePages[] = {ID_SHOW_SCENE_VIEW_PAGE, ID_SHOW_TOUR_PATH_PAGE, ID_SHOW_HOTSPOT_PAGE,
+                              ID_SHOW_MAP_PAGE, ID_SHOW_PUBLISH_PAGE};
+    for (int id : scenePages) {
+        EXPECT_EQ(m_app->RouteUpdate(id).Enabled(), std::optional<bool>(false)) << id;
+    }
+    EXPECT_NE(m_app->RouteUpdate(ID_SHOW_SKIN_PAGE).Enabled(), std::optional<bool>(false));
+
+    m_app->GetProject().AddScene(Scene("/tmp/qm_app_scene.jpg"));
+    EXPECT_TRUE(m_app->HasScenes());
+    for (int id : scenePages) {
+        EXPECT_NE(m_app->RouteUpdate(id).Enabled(), std::optional<bool>(false)) << id;
+    }
+}
+
+TEST_F(TourEditorApp, ShutDownLeavesAProjectThatIsNotItsOwnRegistered)
+{
+    // The app only clears the registrations that point at its own project.
+    CTourProject other;
+    SetTourObjectProject(&other);
+    SetSkinEnvironment(&other, nullptr);
+    m_app->ExitInstance();
+    EXPECT_EQ(GetTourObjectProject(), &other);
+    EXPECT_EQ(GetSkinProject(), &other);
+    SetTourObjectProject(nullptr);
+    SetSkinEnvironment(nullptr, nullptr);
+}
