@@ -4,10 +4,10 @@
 // and writes its output to /dev/null. The last line gives our time over
 // djpeg's.
 
+#include "base/AtomicFileWriter.h"
 #include "codecs/FileBytes.h"
 #include "codecs/JpegCodec.h"
 #include "codecs/PictureDecoder.h"
-#include "base/AtomicFileWriter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -24,7 +24,7 @@ mode_t DefaultMode()
     return 0666 & ~mask;
 }
 
-}  // namespace
+} // namespace
 
 AtomicFileWriter::AtomicFileWriter(std::string targetPath) : m_targetPath(std::move(targetPath))
 {
@@ -50,8 +50,10 @@ AtomicFileWriter::AtomicFileWriter(std::string targetPath) : m_targetPath(std::m
 
 AtomicFileWriter::~AtomicFileWriter()
 {
-    if (m_fd >= 0) close(m_fd);
-    if (!m_committed && !m_tempPath.empty()) unlink(m_tempPath.c_str());
+    if (m_fd >= 0)
+        close(m_fd);
+    if (!m_committed && !m_tempPath.empty())
+        unlink(m_tempPath.c_str());
 }
 
 void AtomicFileWriter::Write(std::string_view bytes)
@@ -59,7 +61,8 @@ void AtomicFileWriter::Write(std::string_view bytes)
     while (!bytes.empty()) {
         ssize_t n = ::write(m_fd, bytes.data(), bytes.size());
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             throw FileError(Reason("Cannot write", m_targetPath, errno));
         }
         bytes.remove_prefix(static_cast<size_t>(n));

@@ -15,7 +15,10 @@ locale_t CLocaleHandle()
 
 CLocaleScope::CLocaleScope() : m_previous(uselocale(CLocaleHandle())) {}
 
-CLocaleScope::~CLocaleScope() { uselocale(m_previous); }
+CLocaleScope::~CLocaleScope()
+{
+    uselocale(m_previous);
+}
 
 long long ParseLongLongClamped(std::string_view text)
 {
@@ -29,8 +32,10 @@ long long ParseLongLongClamped(std::string_view text)
 int ParseIntClamped(std::string_view text)
 {
     long long value = ParseLongLongClamped(text);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
     return static_cast<int>(value);
 }
 
@@ -42,9 +47,12 @@ double ParseDoubleC(std::string_view text)
 
 float NarrowToFloat(double value)
 {
-    if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
+    if (std::isnan(value))
+        return std::numeric_limits<float>::quiet_NaN();
     constexpr double maxFloat = std::numeric_limits<float>::max();
-    if (value > maxFloat) return std::isinf(value) ? std::numeric_limits<float>::infinity() : std::numeric_limits<float>::max();
-    if (value < -maxFloat) return std::isinf(value) ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::lowest();
+    if (value > maxFloat)
+        return std::isinf(value) ? std::numeric_limits<float>::infinity() : std::numeric_limits<float>::max();
+    if (value < -maxFloat)
+        return std::isinf(value) ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::lowest();
     return static_cast<float>(value);
 }

@@ -11,10 +11,16 @@ namespace {
 
 constexpr const char* kWhitespace = " \t\r\n\v\f";
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char AsciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+char AsciiUpper(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
-}  // namespace
+} // namespace
 
 std::string FormatCLocaleV(const char* format, va_list args)
 {
@@ -44,7 +50,10 @@ std::string FormatCLocale(const char* format, ...)
     return out;
 }
 
-CString::CString(const char* text, int length) : m_text(text ? text : "", text && length > 0 ? static_cast<size_t>(length) : 0) {}
+CString::CString(const char* text, int length)
+    : m_text(text ? text : "", text && length > 0 ? static_cast<size_t>(length) : 0)
+{
+}
 
 CString::CString(char ch, int repeat) : m_text(repeat > 0 ? static_cast<size_t>(repeat) : 0, ch) {}
 
@@ -94,17 +103,22 @@ CString CString::Right(int count) const
 
 int CString::Find(char ch, int start) const
 {
-    if (start < 0) start = 0;
-    if (start >= GetLength()) return -1;
+    if (start < 0)
+        start = 0;
+    if (start >= GetLength())
+        return -1;
     auto pos = m_text.find(ch, static_cast<size_t>(start));
     return pos == std::string::npos ? -1 : static_cast<int>(pos);
 }
 
 int CString::Find(const char* sub, int start) const
 {
-    if (!sub) return -1;
-    if (start < 0) start = 0;
-    if (start > GetLength()) return -1;
+    if (!sub)
+        return -1;
+    if (start < 0)
+        start = 0;
+    if (start > GetLength())
+        return -1;
     auto pos = m_text.find(sub, static_cast<size_t>(start));
     return pos == std::string::npos ? -1 : static_cast<int>(pos);
 }
@@ -117,7 +131,8 @@ int CString::ReverseFind(char ch) const
 
 int CString::FindOneOf(const char* chars) const
 {
-    if (!chars || !*chars) return -1;
+    if (!chars || !*chars)
+        return -1;
     auto pos = m_text.find_first_of(chars);
     return pos == std::string::npos ? -1 : static_cast<int>(pos);
 }
@@ -136,7 +151,8 @@ int CString::Replace(char oldCh, char newCh)
 
 int CString::Replace(const char* oldText, const char* newText)
 {
-    if (!oldText || !*oldText) return 0;
+    if (!oldText || !*oldText)
+        return 0;
     std::string_view from(oldText);
     std::string_view to(newText ? newText : "");
     std::string out;
@@ -144,7 +160,8 @@ int CString::Replace(const char* oldText, const char* newText)
     size_t pos = 0;
     for (;;) {
         size_t hit = m_text.find(from, pos);
-        if (hit == std::string::npos) break;
+        if (hit == std::string::npos)
+            break;
         out.append(m_text, pos, hit - pos);
         out.append(to);
         pos = hit + from.size();
@@ -173,7 +190,8 @@ int CString::Insert(int index, const char* text)
 
 int CString::Delete(int index, int count)
 {
-    if (index < 0) index = 0;
+    if (index < 0)
+        index = 0;
     if (count > 0 && index < GetLength()) {
         m_text.erase(static_cast<size_t>(index), static_cast<size_t>(count));
     }
@@ -211,15 +229,29 @@ int CString::CompareNoCase(const char* other) const
     for (;; ++a, ++b) {
         unsigned char ca = static_cast<unsigned char>(AsciiLower(*a));
         unsigned char cb = static_cast<unsigned char>(AsciiLower(*b));
-        if (ca != cb) return ca < cb ? -1 : 1;
-        if (!ca) return 0;
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        if (!ca)
+            return 0;
     }
 }
 
-CString& CString::Trim() { return TrimRight().TrimLeft(); }
-CString& CString::Trim(const char* chars) { return TrimRight(chars).TrimLeft(chars); }
-CString& CString::TrimLeft() { return TrimLeft(kWhitespace); }
-CString& CString::TrimRight() { return TrimRight(kWhitespace); }
+CString& CString::Trim()
+{
+    return TrimRight().TrimLeft();
+}
+CString& CString::Trim(const char* chars)
+{
+    return TrimRight(chars).TrimLeft(chars);
+}
+CString& CString::TrimLeft()
+{
+    return TrimLeft(kWhitespace);
+}
+CString& CString::TrimRight()
+{
+    return TrimRight(kWhitespace);
+}
 
 CString& CString::TrimLeft(const char* chars)
 {

@@ -64,9 +64,21 @@ public:
     void FormatV(const char* format, va_list args);
     void AppendFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-    CString& operator+=(const CString& other) { m_text += other.m_text; return *this; }
-    CString& operator+=(const char* other) { m_text += other ? other : ""; return *this; }
-    CString& operator+=(char ch) { m_text += ch; return *this; }
+    CString& operator+=(const CString& other)
+    {
+        m_text += other.m_text;
+        return *this;
+    }
+    CString& operator+=(const char* other)
+    {
+        m_text += other ? other : "";
+        return *this;
+    }
+    CString& operator+=(char ch)
+    {
+        m_text += ch;
+        return *this;
+    }
 
     operator const char*() const { return m_text.c_str(); }
     const char* GetString() const { return m_text.c_str(); }

@@ -6,7 +6,7 @@ namespace {
 
 std::atomic<CMessageBoxPresenter*> g_presenter{nullptr};
 
-}  // namespace
+} // namespace
 
 void SetMessageBoxPresenter(CMessageBoxPresenter* presenter)
 {

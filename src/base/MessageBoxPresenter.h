@@ -2,7 +2,7 @@
 
 #include "base/CString.h"
 
-class CWnd;   // a window of the window layer; shell core only passes it on
+class CWnd; // a window of the window layer; shell core only passes it on
 
 // Box types and results carry the platform's message-box values.
 namespace mb {
@@ -21,7 +21,7 @@ constexpr unsigned TASKMODAL = 0x2000;
 constexpr unsigned TYPEMASK = 0x000F;
 constexpr unsigned ICONMASK = 0x00F0;
 constexpr unsigned DEFMASK = 0x0F00;
-}  // namespace mb
+} // namespace mb
 
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;

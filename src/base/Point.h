@@ -8,10 +8,24 @@ struct CPoint {
     constexpr CPoint() = default;
     constexpr CPoint(int px, int py) : x(px), y(py) {}
 
-    constexpr void Offset(int dx, int dy) { x += dx; y += dy; }
+    constexpr void Offset(int dx, int dy)
+    {
+        x += dx;
+        y += dy;
+    }
     constexpr CPoint operator+(const CPoint& o) const { return {x + o.x, y + o.y}; }
     constexpr CPoint operator-(const CPoint& o) const { return {x - o.x, y - o.y}; }
-    constexpr CPoint& operator+=(const CPoint& o) { x += o.x; y += o.y; return *this; }
-    constexpr CPoint& operator-=(const CPoint& o) { x -= o.x; y -= o.y; return *this; }
+    constexpr CPoint& operator+=(const CPoint& o)
+    {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr CPoint& operator-=(const CPoint& o)
+    {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const CPoint&) const = default;
 };

@@ -17,9 +17,19 @@ struct CRect {
     constexpr CRect() = default;
     constexpr CRect(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) {}
     constexpr CRect(CPoint topLeft, CSize size)
-        : left(topLeft.x), top(topLeft.y), right(topLeft.x + size.cx), bottom(topLeft.y + size.cy) {}
+        : left(topLeft.x),
+          top(topLeft.y),
+          right(topLeft.x + size.cx),
+          bottom(topLeft.y + size.cy)
+    {
+    }
     constexpr CRect(CPoint topLeft, CPoint bottomRight)
-        : left(topLeft.x), top(topLeft.y), right(bottomRight.x), bottom(bottomRight.y) {}
+        : left(topLeft.x),
+          top(topLeft.y),
+          right(bottomRight.x),
+          bottom(bottomRight.y)
+    {
+    }
 
     constexpr int Width() const { return right - left; }
     constexpr int Height() const { return bottom - top; }
@@ -33,27 +43,54 @@ struct CRect {
     constexpr bool IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
     constexpr bool PtInRect(CPoint p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
 
-    constexpr void SetRect(int l, int t, int r, int b) { left = l; top = t; right = r; bottom = b; }
+    constexpr void SetRect(int l, int t, int r, int b)
+    {
+        left = l;
+        top = t;
+        right = r;
+        bottom = b;
+    }
     constexpr void SetRectEmpty() { SetRect(0, 0, 0, 0); }
-    constexpr void OffsetRect(int dx, int dy) { left += dx; right += dx; top += dy; bottom += dy; }
+    constexpr void OffsetRect(int dx, int dy)
+    {
+        left += dx;
+        right += dx;
+        top += dy;
+        bottom += dy;
+    }
     constexpr void OffsetRect(CPoint p) { OffsetRect(p.x, p.y); }
-    constexpr void InflateRect(int dx, int dy) { left -= dx; right += dx; top -= dy; bottom += dy; }
-    constexpr void InflateRect(int l, int t, int r, int b) { left -= l; top -= t; right += r; bottom += b; }
+    constexpr void InflateRect(int dx, int dy)
+    {
+        left -= dx;
+        right += dx;
+        top -= dy;
+        bottom += dy;
+    }
+    constexpr void InflateRect(int l, int t, int r, int b)
+    {
+        left -= l;
+        top -= t;
+        right += r;
+        bottom += b;
+    }
     constexpr void DeflateRect(int dx, int dy) { InflateRect(-dx, -dy); }
     constexpr void MoveToXY(int x, int y) { OffsetRect(x - left, y - top); }
 
     // Swaps edges so that left <= right and top <= bottom.
     constexpr void NormalizeRect()
     {
-        if (left > right) std::swap(left, right);
-        if (top > bottom) std::swap(top, bottom);
+        if (left > right)
+            std::swap(left, right);
+        if (top > bottom)
+            std::swap(top, bottom);
     }
 
     // The overlap of a and b; an empty result is set to (0, 0, 0, 0) and
     // false is returned, as the framework does.
     constexpr bool IntersectRect(const CRect& a, const CRect& b)
     {
-        CRect r(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom));
+        CRect r(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom));
         if (r.IsRectEmpty()) {
             SetRectEmpty();
             return false;
@@ -69,9 +106,16 @@ struct CRect {
             SetRectEmpty();
             return false;
         }
-        if (a.IsRectEmpty()) { *this = b; return true; }
-        if (b.IsRectEmpty()) { *this = a; return true; }
-        *this = CRect(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom));
+        if (a.IsRectEmpty()) {
+            *this = b;
+            return true;
+        }
+        if (b.IsRectEmpty()) {
+            *this = a;
+            return true;
+        }
+        *this = CRect(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                      std::max(a.bottom, b.bottom));
         return true;
     }
 

@@ -11,10 +11,13 @@ namespace {
 std::string Clean(const CString& path)
 {
     std::string s = ToForwardSlashes(path).str();
-    if (s.empty()) return s;
+    if (s.empty())
+        return s;
     std::string normal = fs::path(s).lexically_normal().generic_string();
-    while (normal.size() > 1 && normal.back() == '/') normal.pop_back();
-    if (normal == ".") return s.front() == '/' ? "/" : ".";
+    while (normal.size() > 1 && normal.back() == '/')
+        normal.pop_back();
+    if (normal == ".")
+        return s.front() == '/' ? "/" : ".";
     return normal;
 }
 
@@ -24,17 +27,22 @@ std::vector<std::string> Components(const std::string& cleaned)
     size_t pos = 0;
     while (pos <= cleaned.size()) {
         size_t next = cleaned.find('/', pos);
-        if (next == std::string::npos) next = cleaned.size();
+        if (next == std::string::npos)
+            next = cleaned.size();
         std::string part = cleaned.substr(pos, next - pos);
-        if (!part.empty() && part != ".") parts.push_back(part);
+        if (!part.empty() && part != ".")
+            parts.push_back(part);
         pos = next + 1;
     }
     return parts;
 }
 
-bool IsAbsolute(const std::string& s) { return !s.empty() && s.front() == '/'; }
+bool IsAbsolute(const std::string& s)
+{
+    return !s.empty() && s.front() == '/';
+}
 
-}  // namespace
+} // namespace
 
 CString ToForwardSlashes(const CString& path)
 {
@@ -47,23 +55,28 @@ std::optional<CString> PathRelativePathTo(const CString& from, bool fromIsFolder
 {
     std::string fromClean = Clean(from);
     std::string toClean = Clean(to);
-    if (IsAbsolute(fromClean) != IsAbsolute(toClean)) return std::nullopt;
+    if (IsAbsolute(fromClean) != IsAbsolute(toClean))
+        return std::nullopt;
     std::vector<std::string> base = Components(fromClean);
-    if (!fromIsFolder && !base.empty()) base.pop_back();
+    if (!fromIsFolder && !base.empty())
+        base.pop_back();
     std::vector<std::string> target = Components(toClean);
     (void)toIsFolder;
 
     size_t common = 0;
-    while (common < base.size() && common < target.size() && base[common] == target[common]) ++common;
+    while (common < base.size() && common < target.size() && base[common] == target[common])
+        ++common;
 
     std::string out;
     size_t ups = base.size() - common;
     if (ups == 0) {
         out = ".";
     } else {
-        for (size_t i = 0; i < ups; ++i) out += (i ? "/.." : "..");
+        for (size_t i = 0; i < ups; ++i)
+            out += (i ? "/.." : "..");
     }
-    for (size_t i = common; i < target.size(); ++i) out += "/" + target[i];
+    for (size_t i = common; i < target.size(); ++i)
+        out += "/" + target[i];
     return CString(out);
 }
 
@@ -71,16 +84,20 @@ CString PathCombine(const CString& folder, const CString& more)
 {
     std::string f = ToForwardSlashes(folder).str();
     std::string m = ToForwardSlashes(more).str();
-    if (m.empty()) return CString(Clean(CString(f)));
-    if (f.empty() || IsAbsolute(m)) return CString(Clean(CString(m)));
+    if (m.empty())
+        return CString(Clean(CString(f)));
+    if (f.empty() || IsAbsolute(m))
+        return CString(Clean(CString(m)));
     return CString(Clean(CString(f + "/" + m)));
 }
 
 CString PathStripPath(const CString& path)
 {
     std::string s = ToForwardSlashes(path).str();
-    while (s.size() > 1 && s.back() == '/') s.pop_back();
-    if (s == "/") return CString("");
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
+    if (s == "/")
+        return CString("");
     auto slash = s.rfind('/');
     return CString(slash == std::string::npos ? s : s.substr(slash + 1));
 }
@@ -88,10 +105,13 @@ CString PathStripPath(const CString& path)
 CString PathRemoveFileSpec(const CString& path)
 {
     std::string s = Clean(path);
-    if (s.empty() || s == "/") return CString(s);
+    if (s.empty() || s == "/")
+        return CString(s);
     auto slash = s.rfind('/');
-    if (slash == std::string::npos) return CString("");
-    if (slash == 0) return CString("/");
+    if (slash == std::string::npos)
+        return CString("");
+    if (slash == 0)
+        return CString("/");
     return CString(s.substr(0, slash));
 }
 

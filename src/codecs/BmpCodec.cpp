@@ -115,8 +115,7 @@ std::optional<BmpLayout> ReadLayout(std::span<const std::uint8_t> b)
             return std::nullopt;
         }
         break;
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
     return layout;
 }
@@ -148,7 +147,9 @@ std::vector<COLORREF> ReadPalette(std::span<const std::uint8_t> b, const BmpLayo
 class CChannel {
 public:
     explicit CChannel(std::uint32_t mask)
-        : m_mask(mask), m_shift(mask ? std::countr_zero(mask) : 0), m_max(mask ? mask >> m_shift : 0)
+        : m_mask(mask),
+          m_shift(mask ? std::countr_zero(mask) : 0),
+          m_max(mask ? mask >> m_shift : 0)
     {
     }
     std::uint8_t operator()(std::uint32_t value) const

@@ -91,7 +91,8 @@ std::optional<CPictureData> ReadFirstFrame(GifFileType* gif, int transparentInde
     }
     // Outside the frame: the transparent index when there is one, else the
     // background colour, and no alpha.
-    const std::uint8_t outside = static_cast<std::uint8_t>(transparentIndex >= 0 ? transparentIndex : gif->SBackGroundColor);
+    const std::uint8_t outside =
+        static_cast<std::uint8_t>(transparentIndex >= 0 ? transparentIndex : gif->SBackGroundColor);
     for (int row = 0; row < picture.Height(); ++row) {
         std::memset(picture.BufferRow(row), outside, static_cast<std::size_t>(picture.Width()));
         if (picture.HasAlpha()) {
@@ -146,10 +147,8 @@ std::optional<CPictureData> DecodeGif(std::span<const std::uint8_t> bytes)
                 return std::nullopt;
             }
             break;
-        case IMAGE_DESC_RECORD_TYPE:
-            return ReadFirstFrame(gif.get(), transparentIndex);
-        default:
-            return std::nullopt;
+        case IMAGE_DESC_RECORD_TYPE: return ReadFirstFrame(gif.get(), transparentIndex);
+        default: return std::nullopt;
         }
     }
 }

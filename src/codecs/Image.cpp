@@ -1,11 +1,11 @@
 #include "codecs/Image.h"
 
+#include "base/AtomicFileWriter.h"
+#include "base/FileError.h"
 #include "codecs/BmpCodec.h"
 #include "codecs/FileBytes.h"
 #include "codecs/JpegCodec.h"
 #include "codecs/PictureDecoder.h"
-#include "base/AtomicFileWriter.h"
-#include "base/FileError.h"
 #include "gdi/DC.h"
 
 #include <algorithm>
@@ -49,12 +49,9 @@ std::optional<std::vector<std::uint8_t>> CImage::Encode(PictureFormat format) co
         return std::nullopt;
     }
     switch (format) {
-    case PictureFormat::Jpeg:
-        return EncodeJpeg(m_picture, m_jpegQuality);
-    case PictureFormat::Bmp:
-        return EncodeBmp(m_picture.ToDib24());
-    default:
-        return std::nullopt;
+    case PictureFormat::Jpeg: return EncodeJpeg(m_picture, m_jpegQuality);
+    case PictureFormat::Bmp: return EncodeBmp(m_picture.ToDib24());
+    default: return std::nullopt;
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "codecs/PictureData.h"
-#include "codecs/PictureFormat.h"
 #include "base/CString.h"
 #include "base/Rect.h"
+#include "codecs/PictureData.h"
+#include "codecs/PictureFormat.h"
 
 #include <cstdint>
 #include <optional>

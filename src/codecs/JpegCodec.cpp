@@ -107,8 +107,8 @@ bool ReadJpegRows(JpegDecoder& d, JSAMPROW* rows)
     return !d.error.truncated;
 }
 
-bool WriteJpeg(JpegEncoder& e, JSAMPROW* rows, int width, int height, bool grey, int quality,
-               unsigned char** buffer, unsigned long* size)
+bool WriteJpeg(JpegEncoder& e, JSAMPROW* rows, int width, int height, bool grey, int quality, unsigned char** buffer,
+               unsigned long* size)
 {
     if (setjmp(e.error.jump)) {
         return false;

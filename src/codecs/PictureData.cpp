@@ -9,12 +9,9 @@ namespace {
 int IndexInRow(const std::uint8_t* row, int x, int bitsPerPixel)
 {
     switch (bitsPerPixel) {
-    case 1:
-        return (row[x >> 3] >> (7 - (x & 7))) & 0x01;
-    case 4:
-        return (row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0x0F;
-    default:
-        return row[x];
+    case 1: return (row[x >> 3] >> (7 - (x & 7))) & 0x01;
+    case 4: return (row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0x0F;
+    default: return row[x];
     }
 }
 
@@ -22,8 +19,7 @@ int IndexInRow(const std::uint8_t* row, int x, int bitsPerPixel)
 
 bool CPictureData::SizeIsSupported(long long width, long long height)
 {
-    return width > 0 && height > 0 && width <= kMaxDimension && height <= kMaxDimension &&
-           width * height <= kMaxPixels;
+    return width > 0 && height > 0 && width <= kMaxDimension && height <= kMaxDimension && width * height <= kMaxPixels;
 }
 
 std::vector<COLORREF> CPictureData::GreyPalette()

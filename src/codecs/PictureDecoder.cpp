@@ -11,16 +11,11 @@ std::optional<CPictureData> DecodePicture(std::span<const std::uint8_t> bytes, P
         format = DetectPictureFormat(bytes);
     }
     switch (format) {
-    case PictureFormat::Bmp:
-        return DecodeBmp(bytes);
-    case PictureFormat::Gif:
-        return DecodeGif(bytes);
-    case PictureFormat::Jpeg:
-        return DecodeJpeg(bytes);
-    case PictureFormat::Png:
-        return DecodePng(bytes);
-    case PictureFormat::Any:
-        break;
+    case PictureFormat::Bmp: return DecodeBmp(bytes);
+    case PictureFormat::Gif: return DecodeGif(bytes);
+    case PictureFormat::Jpeg: return DecodeJpeg(bytes);
+    case PictureFormat::Png: return DecodePng(bytes);
+    case PictureFormat::Any: break;
     }
     return std::nullopt;
 }

@@ -56,11 +56,11 @@ struct PngReader {
 struct PngLayout {
     png_uint_32 width;
     png_uint_32 height;
-    int channels;            // 1 index or grey, 2 grey and alpha, 3 blue green red, 4 with alpha
+    int channels; // 1 index or grey, 2 grey and alpha, 3 blue green red, 4 with alpha
     bool hasPalette;
     int paletteCount;
     COLORREF palette[256];
-    int transparentCount;    // alpha values of the first palette entries
+    int transparentCount; // alpha values of the first palette entries
     std::uint8_t transparency[256];
 };
 
@@ -165,7 +165,8 @@ std::optional<CPictureData> DecodePng(std::span<const std::uint8_t> bytes)
         if (layout.paletteCount == 0) {
             return std::nullopt;
         }
-        picture = CPictureData(width, height, 8, std::vector<COLORREF>(layout.palette, layout.palette + layout.paletteCount));
+        picture =
+            CPictureData(width, height, 8, std::vector<COLORREF>(layout.palette, layout.palette + layout.paletteCount));
     } else if (colourChannels == 1) {
         picture = CPictureData(width, height, 8, CPictureData::GreyPalette());
     } else {
@@ -181,7 +182,8 @@ std::optional<CPictureData> DecodePng(std::span<const std::uint8_t> bytes)
     }
     std::vector<png_bytep> rows(height);
     for (int y = 0; y < height; ++y) {
-        rows[y] = withAlpha ? samples.data() + static_cast<std::size_t>(y) * width * layout.channels : picture.TopRow(y);
+        rows[y] =
+            withAlpha ? samples.data() + static_cast<std::size_t>(y) * width * layout.channels : picture.TopRow(y);
     }
     if (!ReadPngRows(reader, rows.data())) {
         return std::nullopt;

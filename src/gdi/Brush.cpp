@@ -34,13 +34,9 @@ bool CBrush::CreateBrushIndirect(const LOGBRUSH& description)
 bool CBrush::CreateStockObject(int index)
 {
     switch (index) {
-    case WHITE_BRUSH:
-        return CreateSolidBrush(RGB(255, 255, 255));
-    case BLACK_BRUSH:
-        return CreateSolidBrush(RGB(0, 0, 0));
-    case NULL_BRUSH:
-        return CreateBrushIndirect({BS_NULL, 0, 0});
-    default:
-        return false;
+    case WHITE_BRUSH: return CreateSolidBrush(RGB(255, 255, 255));
+    case BLACK_BRUSH: return CreateSolidBrush(RGB(0, 0, 0));
+    case NULL_BRUSH: return CreateBrushIndirect({BS_NULL, 0, 0});
+    default: return false;
     }
 }

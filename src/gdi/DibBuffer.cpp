@@ -28,7 +28,8 @@ CDibBuffer::CDibBuffer(int width, int height, Uninitialized)
 void CDibBuffer::ClearRowPadding()
 {
     const int used = m_width * 3;
-    if (used == m_stride) return;
+    if (used == m_stride)
+        return;
     for (int row = 0; row < m_height; ++row) {
         std::memset(BufferRow(row) + used, 0, static_cast<std::size_t>(m_stride - used));
     }

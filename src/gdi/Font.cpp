@@ -58,8 +58,7 @@ bool CFont::CreateStockObject(int index)
         description.lfWeight = FW_NORMAL;
         description.lfFaceName = "MS Shell Dlg";
         break;
-    default:
-        return false;
+    default: return false;
     }
     return CreateFontIndirect(description);
 }

@@ -24,15 +24,9 @@ std::string FamilyList(const LOGFONT& description)
     std::replace(face.begin(), face.end(), ',', ' ');
     const char* generic = nullptr;
     switch (description.lfPitchAndFamily & 0xF0) {
-    case FF_ROMAN:
-        generic = "serif";
-        break;
-    case FF_SWISS:
-        generic = "sans-serif";
-        break;
-    case FF_MODERN:
-        generic = "monospace";
-        break;
+    case FF_ROMAN: generic = "serif"; break;
+    case FF_SWISS: generic = "sans-serif"; break;
+    case FF_MODERN: generic = "monospace"; break;
     default:
         if ((description.lfPitchAndFamily & 0x03) == FIXED_PITCH) {
             generic = "monospace";

@@ -17,13 +17,9 @@ bool CPen::CreatePen(int style, int width, COLORREF color)
 bool CPen::CreateStockObject(int index)
 {
     switch (index) {
-    case WHITE_PEN:
-        return CreatePen(PS_SOLID, 0, RGB(255, 255, 255));
-    case BLACK_PEN:
-        return CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
-    case NULL_PEN:
-        return CreatePen(PS_NULL, 0, 0);
-    default:
-        return false;
+    case WHITE_PEN: return CreatePen(PS_SOLID, 0, RGB(255, 255, 255));
+    case BLACK_PEN: return CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
+    case NULL_PEN: return CreatePen(PS_NULL, 0, 0);
+    default: return false;
     }
 }

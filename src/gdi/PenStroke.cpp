@@ -13,8 +13,12 @@ constexpr int kDotPeriod = 6;
 } // namespace
 
 CPenStroke::CPenStroke(CRaster& raster, const CPen& pen, bool opaqueBackground, COLORREF backgroundColor)
-    : m_raster(raster), m_pen(pen), m_opaque(opaqueBackground), m_background(backgroundColor),
-      m_cosmetic(pen.GetWidth() <= 1), m_dotted(pen.GetStyle() == PS_DOT && pen.GetWidth() <= 1)
+    : m_raster(raster),
+      m_pen(pen),
+      m_opaque(opaqueBackground),
+      m_background(backgroundColor),
+      m_cosmetic(pen.GetWidth() <= 1),
+      m_dotted(pen.GetStyle() == PS_DOT && pen.GetWidth() <= 1)
 {
     if (!m_cosmetic) {
         const int w = pen.GetWidth();

@@ -281,14 +281,8 @@ void StretchPixels(CRaster& raster, const CRect& destinationRect, const CConstPi
     }
     const Mapping map = MapAxes(destinationRect, visible, from, usable);
     switch (filter) {
-    case DibFilter::Nearest:
-        StretchNearest(raster, visible, snapshot.View(), map);
-        break;
-    case DibFilter::Bilinear:
-        StretchBilinear(raster, visible, snapshot.View(), map);
-        break;
-    case DibFilter::Good:
-        StretchGood(raster, visible, snapshot.View(), map);
-        break;
+    case DibFilter::Nearest: StretchNearest(raster, visible, snapshot.View(), map); break;
+    case DibFilter::Bilinear: StretchBilinear(raster, visible, snapshot.View(), map); break;
+    case DibFilter::Good: StretchGood(raster, visible, snapshot.View(), map); break;
     }
 }

@@ -12,7 +12,8 @@
 // RGB24 surface (4 bytes a pixel, rows top-down) and a 24-bit DIB buffer
 // (3 bytes a pixel, rows bottom-up: a negative stride from its top row) both
 // have this form, so one rasteriser serves both.
-template <typename Byte> struct BasicPixelView {
+template <typename Byte>
+struct BasicPixelView {
     static_assert(std::endian::native == std::endian::little,
                   "cairo RGB24 stores blue first only on little-endian machines");
 

@@ -7,7 +7,8 @@
 
 CTextRun::CTextRun(PangoContext* context, const CFontFace& face, std::string_view text,
                    const std::vector<Range>& underlined)
-    : m_face(face), m_layout(pango_layout_new(context))
+    : m_face(face),
+      m_layout(pango_layout_new(context))
 {
     pango_layout_set_font_description(m_layout.get(), face.PangoDescription());
     pango_layout_set_single_paragraph_mode(m_layout.get(), TRUE);

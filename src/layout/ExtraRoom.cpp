@@ -21,8 +21,10 @@ CSize CurrentExtraRoom()
 void GrowRectByExtraRoom(CRect& rect, bool horizontally, bool vertically)
 {
     const CSize room = CurrentExtraRoom();
-    if (horizontally) rect.right += room.cx;
-    if (vertically) rect.bottom += room.cy;
+    if (horizontally)
+        rect.right += room.cx;
+    if (vertically)
+        rect.bottom += room.cy;
 }
 
 void ShiftRectByExtraRoom(CRect& rect, bool horizontally, bool vertically)

@@ -288,6 +288,6 @@ void CAngularRenderer::NotifyListener()
     }
     constexpr float kDegreesPerRadian = 180.0f / kPi;
     m_listener->ReportPosition(static_cast<int>((m_pan - kPi) * kDegreesPerRadian + 0.5f),
-                              static_cast<int>(m_tilt * kDegreesPerRadian + 0.5f),
-                              static_cast<int>(m_fov * kDegreesPerRadian + 0.5f));
+                               static_cast<int>(m_tilt * kDegreesPerRadian + 0.5f),
+                               static_cast<int>(m_fov * kDegreesPerRadian + 0.5f));
 }

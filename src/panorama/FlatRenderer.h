@@ -1,8 +1,8 @@
 #pragma once
 
-#include "panorama/PanoRenderer.h"
 #include "base/Color.h"
 #include "base/Rect.h"
+#include "panorama/PanoRenderer.h"
 
 // Shows a flat picture scrolled and zoomed: pan and tilt are the centre of
 // the visible part in picture pixels from the top left, fov its width.

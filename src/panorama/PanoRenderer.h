@@ -1,8 +1,8 @@
 #pragma once
 
-#include "panorama/PanoScene.h"
 #include "base/Point.h"
 #include "gdi/DibBuffer.h"
+#include "panorama/PanoScene.h"
 #include "services/PositionListener.h"
 
 #include <memory>

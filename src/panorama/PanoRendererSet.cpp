@@ -3,12 +3,9 @@
 CPanoRenderer& CPanoRendererSet::ForKind(int kind)
 {
     switch (kind) {
-    case CPanoScene::kCylinder:
-        return m_cylinder;
-    case CPanoScene::kSphere:
-        return m_sphere;
-    default:
-        return m_flat;
+    case CPanoScene::kCylinder: return m_cylinder;
+    case CPanoScene::kSphere: return m_sphere;
+    default: return m_flat;
     }
 }
 

@@ -13,12 +13,9 @@ namespace {
 int RendererKindOfDocumentKind(int documentKind)
 {
     switch (documentKind) {
-    case 0:
-        return CPanoScene::kSphere;
-    case 1:
-        return CPanoScene::kCylinder;
-    default:
-        return CPanoScene::kFlat;
+    case 0: return CPanoScene::kSphere;
+    case 1: return CPanoScene::kCylinder;
+    default: return CPanoScene::kFlat;
     }
 }
 
@@ -69,17 +66,10 @@ bool CPanoScene::LoadImage()
     }
     CDibBuffer pixels;
     switch (LoadSceneImageFile(m_imagePath, pixels)) {
-    case ESceneImageResult::Loaded:
-        break;
-    case ESceneImageResult::OutOfMemory:
-        ShowImagingOutOfMemory();
-        return false;
-    case ESceneImageResult::Undecodable:
-        ShowImagingUndecodablePicture(m_imagePath);
-        return false;
-    case ESceneImageResult::Missing:
-        ShowImagingMissingPicture(m_imagePath);
-        return false;
+    case ESceneImageResult::Loaded: break;
+    case ESceneImageResult::OutOfMemory: ShowImagingOutOfMemory(); return false;
+    case ESceneImageResult::Undecodable: ShowImagingUndecodablePicture(m_imagePath); return false;
+    case ESceneImageResult::Missing: ShowImagingMissingPicture(m_imagePath); return false;
     }
     try {
         m_image = std::make_unique<CDibSection>(std::move(pixels), -1);

@@ -40,7 +40,9 @@ void ShowNoViewMemory()
 } // namespace
 
 CPanoViewer::CPanoViewer(CViewerWindowFactory& windows, CClock& clock)
-    : m_windows(windows), m_clock(clock), m_playback(clock)
+    : m_windows(windows),
+      m_clock(clock),
+      m_playback(clock)
 {
 }
 
@@ -571,32 +573,15 @@ void CPanoViewer::ResetView()
 void CPanoViewer::RunStripButton(CNavigationStrip::EButton button)
 {
     switch (button) {
-    case CNavigationStrip::PAN_LEFT:
-        PanLeft();
-        break;
-    case CNavigationStrip::PAN_RIGHT:
-        PanRight();
-        break;
-    case CNavigationStrip::TILT_UP:
-        TiltUp();
-        break;
-    case CNavigationStrip::TILT_DOWN:
-        TiltDown();
-        break;
-    case CNavigationStrip::STOP:
-        ResetSpeeds();
-        break;
-    case CNavigationStrip::RESET_VIEW:
-        ResetView();
-        break;
-    case CNavigationStrip::ZOOM_IN:
-        ZoomIn();
-        break;
-    case CNavigationStrip::ZOOM_OUT:
-        ZoomOut();
-        break;
-    case CNavigationStrip::NONE:
-        break;
+    case CNavigationStrip::PAN_LEFT: PanLeft(); break;
+    case CNavigationStrip::PAN_RIGHT: PanRight(); break;
+    case CNavigationStrip::TILT_UP: TiltUp(); break;
+    case CNavigationStrip::TILT_DOWN: TiltDown(); break;
+    case CNavigationStrip::STOP: ResetSpeeds(); break;
+    case CNavigationStrip::RESET_VIEW: ResetView(); break;
+    case CNavigationStrip::ZOOM_IN: ZoomIn(); break;
+    case CNavigationStrip::ZOOM_OUT: ZoomOut(); break;
+    case CNavigationStrip::NONE: break;
     }
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "base/Clock.h"
+#include "gdi/Bitmap.h"
+#include "gdi/DC.h"
+#include "gdi/DibBuffer.h"
 #include "panorama/CrossFade.h"
 #include "panorama/NavigationStrip.h"
 #include "panorama/PanoRendererSet.h"
@@ -7,10 +11,6 @@
 #include "panorama/StripsTransition.h"
 #include "panorama/ViewerSceneStore.h"
 #include "panorama/ViewerWindow.h"
-#include "base/Clock.h"
-#include "gdi/Bitmap.h"
-#include "gdi/DC.h"
-#include "gdi/DibBuffer.h"
 #include "services/PanoViewerInterface.h"
 
 #include <cstdint>

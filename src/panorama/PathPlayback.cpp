@@ -1,8 +1,8 @@
 #include "panorama/PathPlayback.h"
 
 #include "panorama/ViewerSceneStore.h"
-#include "services/PathCursorListener.h"
 #include "player/PathStep.h"
+#include "services/PathCursorListener.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Clock.h"
-#include "services/NavigateCommand.h"
 #include "player/PathPlayer.h"
+#include "services/NavigateCommand.h"
 
 #include <cstdint>
 #include <memory>

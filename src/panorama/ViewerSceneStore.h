@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pictures/Picture.h"
 #include "base/CString.h"
+#include "pictures/Picture.h"
 #include "services/NamedList.h"
 
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "codecs/FileBytes.h"
 #include "codecs/PictureDecoder.h"
-#include "pictures/PremultipliedPixels.h"
 #include "gdi/DC.h"
+#include "pictures/PremultipliedPixels.h"
 #include "res/ResourceLibrary.h"
 #include "res/StringIds.h"
 #include "services/MessageBoxes.h"

@@ -1,14 +1,14 @@
 #include "pictures/Picture.h"
 
+#include "base/ShellPath.h"
 #include "codecs/FileBytes.h"
 #include "codecs/PictureDecoder.h"
+#include "gdi/DC.h"
 #include "pictures/ApplyResourceException.h"
 #include "pictures/DecodeException.h"
 #include "pictures/FIOException.h"
 #include "pictures/OutOfMemoryException.h"
 #include "pictures/PremultipliedPixels.h"
-#include "base/ShellPath.h"
-#include "gdi/DC.h"
 
 #include <cmath>
 #include <new>

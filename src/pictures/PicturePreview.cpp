@@ -1,8 +1,8 @@
 #include "pictures/PicturePreview.h"
 
-#include "pictures/DisplayPicture.h"
 #include "gdi/DC.h"
 #include "gdi/SystemColors.h"
+#include "pictures/DisplayPicture.h"
 
 CRect FitPreviewRect(CSize pane, CSize picture)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "codecs/PictureData.h"
 #include "base/Rect.h"
+#include "codecs/PictureData.h"
 #include "gdi/DibBuffer.h"
 
 #include <functional>

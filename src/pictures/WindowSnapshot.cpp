@@ -1,7 +1,7 @@
 #include "pictures/WindowSnapshot.h"
 
-#include "codecs/BmpCodec.h"
 #include "base/FileError.h"
+#include "codecs/BmpCodec.h"
 #include "gdi/DC.h"
 #include "gdi/RasterOps.h"
 #include "services/MessageBoxes.h"

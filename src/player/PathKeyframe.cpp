@@ -4,7 +4,8 @@
 
 void CPathKeyframe::Assign(const CPathStep* step)
 {
-    if (!step) return;
+    if (!step)
+        return;
     scene = step->scene;
     pan = step->pan;
     tilt = step->tilt;

@@ -12,7 +12,8 @@ void CPathPlayer::Load(const std::vector<CPathStep>& steps)
         key->Assign(&step);
         m_keys.push_back(std::move(key));
     }
-    if (!m_keys.empty()) m_firstTime = m_keys.front()->time;
+    if (!m_keys.empty())
+        m_firstTime = m_keys.front()->time;
 }
 
 void CPathPlayer::Clear()
@@ -28,7 +29,8 @@ void CPathPlayer::Start()
 
 int CPathPlayer::Stop()
 {
-    if (!m_running) return 0;
+    if (!m_running)
+        return 0;
     m_running = false;
     int elapsed = static_cast<int>(m_clock->TickCount() - m_startTick);
     m_timeOrigin += elapsed;
@@ -51,8 +53,10 @@ const CPathKeyframe* CPathPlayer::SeekKey(int n)
 
 float CPathPlayer::AngleLerp(float a, float b, float t, int mode)
 {
-    if (mode == PAN_INCREASING && b <= a) b += 360;
-    if (mode == PAN_DECREASING && b >= a) a += 360;
+    if (mode == PAN_INCREASING && b <= a)
+        b += 360;
+    if (mode == PAN_DECREASING && b >= a)
+        a += 360;
     return (1 - t) * a + t * b;
 }
 
@@ -102,7 +106,8 @@ const CPathKeyframe* CPathPlayer::GetFrameAt(int time)
         // Keys at one time would divide by zero; the later key is then reached.
         float t = b.time > a.time ? static_cast<float>(s - a.time) / static_cast<float>(b.time - a.time) : 1.0f;
         int mode = a.panMode;
-        if (a.pan == b.pan && a.fov != b.fov) mode = PAN_DIRECT;
+        if (a.pan == b.pan && a.fov != b.fov)
+            mode = PAN_DIRECT;
         CPathKeyframe frame = a;
         frame.pan = AngleLerp(a.pan, b.pan, t, mode);
         frame.tilt = (1 - t) * a.tilt + t * b.tilt;

@@ -15,10 +15,10 @@ struct CPathStep;
 class CPathPlayer {
 public:
     enum EState {
-        STATE_ON_PATH = 1,        // on a key, or between two keys of one scene
-        STATE_SCENE_CHANGE = 2,   // between keys of different scenes
-        STATE_NOTHING = 3,        // no keys, or a time before the origin
-        STATE_END = 4,            // at or after the last key, or a single key
+        STATE_ON_PATH = 1,      // on a key, or between two keys of one scene
+        STATE_SCENE_CHANGE = 2, // between keys of different scenes
+        STATE_NOTHING = 3,      // no keys, or a time before the origin
+        STATE_END = 4,          // at or after the last key, or a single key
     };
 
     explicit CPathPlayer(CClock& clock = CSteadyClock::Instance()) : m_clock(&clock) {}

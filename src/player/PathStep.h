@@ -10,7 +10,7 @@ struct CPathStep {
     float pan = 0;
     float tilt = 0;
     float fov = 0;
-    bool increasingPan = false;   // direction flag: pan turns towards larger angles
-    bool zoomOnly = false;        // only the field of view changes
+    bool increasingPan = false; // direction flag: pan turns towards larger angles
+    bool zoomOnly = false;      // only the field of view changes
     int seconds = 0;
 };

@@ -1,7 +1,7 @@
 #include "projectfiles/FileNotices.h"
 
-#include "res/ResourceLibrary.h"
 #include "projectfiles/ProjectStringIds.h"
+#include "res/ResourceLibrary.h"
 #include "services/MessageBoxes.h"
 
 #include <algorithm>

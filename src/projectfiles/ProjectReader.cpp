@@ -7,13 +7,13 @@
 #include "projectfiles/SkinPartReader.h"
 #include "projectfiles/SkinPathResolvers.h"
 #include "projectfiles/TourPathXml.h"
-#include "tourproject/ProjectSettings.h"
-#include "tourproject/SceneRecord.h"
-#include "tourproject/TourProject.h"
 #include "skin/SkinNumbering.h"
 #include "tourobjects/HotspotNumbering.h"
 #include "tourobjects/PathFrame.h"
 #include "tourobjects/PathTrack.h"
+#include "tourproject/ProjectSettings.h"
+#include "tourproject/SceneRecord.h"
+#include "tourproject/TourProject.h"
 #include "xml/ProjectDoc.h"
 
 namespace {
@@ -46,7 +46,8 @@ void ResetAllNumbering()
     ResetSceneUrlHotspotNumbering();
 }
 
-template <class Object> void Refill(CDrawing& drawing, std::vector<std::unique_ptr<Object>>& objects)
+template <class Object>
+void Refill(CDrawing& drawing, std::vector<std::unique_ptr<Object>>& objects)
 {
     for (auto& object : objects)
         drawing.Add(std::move(object));

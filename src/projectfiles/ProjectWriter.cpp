@@ -1,6 +1,5 @@
 #include "projectfiles/ProjectWriter.h"
 
-#include "res/ResourceLibrary.h"
 #include "projectfiles/MapXml.h"
 #include "projectfiles/ProjectFileServices.h"
 #include "projectfiles/ProjectStringIds.h"
@@ -8,6 +7,7 @@
 #include "projectfiles/SceneXml.h"
 #include "projectfiles/SkinPartWriter.h"
 #include "projectfiles/TourPathXml.h"
+#include "res/ResourceLibrary.h"
 #include "tourproject/TourProject.h"
 #include "xml/ProjectDoc.h"
 

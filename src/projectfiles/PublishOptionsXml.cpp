@@ -2,8 +2,8 @@
 
 #include "projectfiles/StoredPath.h"
 #include "services/PasswordCodec.h"
-#include "tourproject/ProjectSettings.h"
 #include "skin/SkinXmlValues.h"
+#include "tourproject/ProjectSettings.h"
 
 #include <cmath>
 #include <limits>

@@ -4,12 +4,12 @@
 #include "projectfiles/ReadHotspot.h"
 #include "projectfiles/StoredPath.h"
 #include "services/MessageBoxes.h"
-#include "tourproject/SceneRecord.h"
-#include "tourproject/TourProject.h"
 #include "tourobjects/SceneImageHotspot.h"
 #include "tourobjects/SceneSoundHotspot.h"
 #include "tourobjects/SceneTourHotspot.h"
 #include "tourobjects/SceneUrlHotspot.h"
+#include "tourproject/SceneRecord.h"
+#include "tourproject/TourProject.h"
 
 #include <new>
 #include <stdexcept>

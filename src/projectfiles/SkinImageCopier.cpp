@@ -16,7 +16,9 @@ CString CopyImageNoting(const CString& source, const CString& folder, CFileNotic
 }
 
 CSkinImageCopier::CSkinImageCopier(const CString& filePath, CFileNotices& notices)
-    : m_folder(SkinCopyFolder(filePath)), m_title(GetFileTitlePart(filePath)), m_notices(notices)
+    : m_folder(SkinCopyFolder(filePath)),
+      m_title(GetFileTitlePart(filePath)),
+      m_notices(notices)
 {
     CreateSkinCopyFolder(m_folder);
     m_notices.copyFolder = m_folder;

@@ -1,8 +1,8 @@
 #include "projectfiles/SkinPartWriter.h"
 
-#include "res/ResourceLibrary.h"
 #include "projectfiles/ProjectStringIds.h"
 #include "projectfiles/SkinImageCopier.h"
+#include "res/ResourceLibrary.h"
 #include "skin/WindowElement.h"
 #include "surface/Drawing.h"
 

@@ -1,8 +1,8 @@
 #include "projectfiles/TourPathXml.h"
 
-#include "res/ResourceLibrary.h"
 #include "projectfiles/ProjectStringIds.h"
 #include "projectfiles/StoredPath.h"
+#include "res/ResourceLibrary.h"
 #include "surface/Drawing.h"
 #include "tourobjects/PathFrame.h"
 #include "tourobjects/PathGrid.h"

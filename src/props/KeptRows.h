@@ -12,7 +12,8 @@ class CKeptRows {
 public:
     void Reset() { m_rows.clear(); }
     // Keeps the row in the slot (slots grow as needed) and answers it.
-    template <class Row> Row* Keep(int slot, Row* row)
+    template <class Row>
+    Row* Keep(int slot, Row* row)
     {
         Store(slot, row);
         return row;

@@ -3,7 +3,8 @@
 #include "props/ChoiceListControl.h"
 
 CPropChoiceValue::CPropChoiceValue(const CString& current, const CString& first, const CString& second)
-    : m_current(current), m_choices{first, second}
+    : m_current(current),
+      m_choices{first, second}
 {
 }
 

@@ -23,7 +23,8 @@ public:
 
     // Appends the row and answers it: the row is shown, this category is
     // shown when it is expanded, and the row's parent becomes this category.
-    template <class Row> Row* AddItem(std::unique_ptr<Row> child)
+    template <class Row>
+    Row* AddItem(std::unique_ptr<Row> child)
     {
         Row* row = child.get();
         Adopt(std::move(child));

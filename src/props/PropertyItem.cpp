@@ -1,12 +1,16 @@
 #include "props/PropertyItem.h"
 
-#include "res/ResourceLibrary.h"
 #include "props/PropValue.h"
+#include "res/ResourceLibrary.h"
 
 CPropertyItem::CPropertyItem(int captionId, int displayKind, int editKind, bool expanded, bool summary,
                              std::unique_ptr<CPropValue> value)
-    : m_caption(LoadResString(captionId)), m_displayKind(displayKind), m_editKind(editKind), m_expanded(expanded),
-      m_summary(summary), m_value(std::move(value))
+    : m_caption(LoadResString(captionId)),
+      m_displayKind(displayKind),
+      m_editKind(editKind),
+      m_expanded(expanded),
+      m_summary(summary),
+      m_value(std::move(value))
 {
 }
 

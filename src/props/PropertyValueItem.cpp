@@ -6,10 +6,10 @@
 #include "gdi/PenStyles.h"
 #include "gdi/SystemColors.h"
 #include "gdi/TextAlignFlags.h"
-#include "res/StringIds.h"
-#include "services/PlaceholderText.h"
 #include "props/PropValue.h"
 #include "props/PropertyKinds.h"
+#include "res/StringIds.h"
+#include "services/PlaceholderText.h"
 
 #include <algorithm>
 
@@ -42,12 +42,8 @@ CString CPropertyValueItem::ClearValue()
 void CPropertyValueItem::DrawValue(CDC& dc, const CRect& rect) const
 {
     switch (GetDisplayKind()) {
-    case kDisplayText:
-        DrawText(dc, rect, IsReadOnly());
-        break;
-    case kDisplaySwatch:
-        DrawSwatch(dc, rect);
-        break;
+    case kDisplayText: DrawText(dc, rect, IsReadOnly()); break;
+    case kDisplaySwatch: DrawSwatch(dc, rect); break;
     case kDisplayTextButton:
         if (GetValue()->GetDialogKind() == kDialogFont) {
             DrawFontText(dc, rect);
@@ -55,8 +51,7 @@ void CPropertyValueItem::DrawValue(CDC& dc, const CRect& rect) const
             DrawText(dc, rect, false);
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -3,12 +3,12 @@
 #include "base/AtomicFileWriter.h"
 #include "base/FileError.h"
 #include "base/ShellPath.h"
-#include "res/ResourceLibrary.h"
-#include "res/StringIds.h"
 #include "publish/PublishStatusListener.h"
 #include "publish/PublishStringIds.h"
 #include "publish/PublishTexts.h"
 #include "publish/SortedFolderEntries.h"
+#include "res/ResourceLibrary.h"
+#include "res/StringIds.h"
 #include "services/CopyRecording.h"
 #include "services/FileUtilities.h"
 #include "services/MessageBoxes.h"
@@ -143,18 +143,11 @@ void CAppletPublisher::ShowFailure()
     case ViewerFileMissing:
         TaskModalMessageBoxIds(kErrorBox, IDS_PUBLISH_VIEWER_FILE_MISSING, IDS_PUBLISH_VIEWER_FILE_MISSING_CAPTION);
         break;
-    case FolderIsFile:
-        TaskModalMessageBoxIds(kErrorBox, IDS_PUBLISH_BAD_OUTPUT, IDS_PUBLISH_BAD_OUTPUT_CAPTION);
-        break;
-    case DiskFull:
-        TaskModalMessageBoxIds(kErrorBox, IDS_PUBLISH_DISK_FULL, IDS_PUBLISH_DISK_FULL_CAPTION);
-        break;
+    case FolderIsFile: TaskModalMessageBoxIds(kErrorBox, IDS_PUBLISH_BAD_OUTPUT, IDS_PUBLISH_BAD_OUTPUT_CAPTION); break;
+    case DiskFull: TaskModalMessageBoxIds(kErrorBox, IDS_PUBLISH_DISK_FULL, IDS_PUBLISH_DISK_FULL_CAPTION); break;
     case FileInUse:
-    case CannotWrite:
-        ReportError(m_failureText);
-        break;
-    default:
-        break;
+    case CannotWrite: ReportError(m_failureText); break;
+    default: break;
     }
 }
 
@@ -449,8 +442,6 @@ bool CAppletPublisher::ReportError(const CString& text)
         TaskModalMessageBox(kErrorBox, joined(IDS_PUBLISH_CANNOT_WRITE_BEFORE, text, IDS_PUBLISH_CANNOT_WRITE_AFTER),
                             LoadResString(IDS_PUBLISH_CANNOT_WRITE_CAPTION));
         return false;
-    default:
-        TaskModalMessageBox(kErrorBox, "Unknown error on savePicBytes.", "Error");
-        return true;
+    default: TaskModalMessageBox(kErrorBox, "Unknown error on savePicBytes.", "Error"); return true;
     }
 }

@@ -2,10 +2,10 @@
 
 #include "publish/AppletPublisher.h"
 
-#include "codecs/Image.h"
 #include "base/AtomicFileWriter.h"
 #include "base/FileError.h"
 #include "base/ShellPath.h"
+#include "codecs/Image.h"
 #include "publish/PublishStringIds.h"
 #include "publish/PublishTexts.h"
 #include "publish/ThumbnailPicture.h"
@@ -33,7 +33,8 @@ int StepPercent(int i, int n, int first, int width)
 
 // The common part of the hotspot that a scene or map hotspot element holds,
 // taken from the first kind present (tour, sound, image, web link).
-template <typename Element> std::optional<CHotspotType> HotspotOf(Element& element)
+template <typename Element>
+std::optional<CHotspotType> HotspotOf(Element& element)
 {
     if (element.GetTourHotspotCount() > 0)
         return element.GetTourHotspot().GetHotspot();

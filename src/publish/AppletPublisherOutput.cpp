@@ -125,11 +125,8 @@ bool CAppletPublisher::WriteHtmlFiles()
         if (!values.helpImage.IsEmpty()) {
             CSize size;
             switch (ProbePictureSize(file, size)) {
-            case EPictureProbe::Loaded:
-                break;
-            case EPictureProbe::OutOfMemory:
-                ShowTaskModalOutOfMemoryMessage();
-                break;
+            case EPictureProbe::Loaded: break;
+            case EPictureProbe::OutOfMemory: ShowTaskModalOutOfMemoryMessage(); break;
             case EPictureProbe::Undecodable:
                 if (!AskToGoOn(IDS_PUBLISH_BAD_PICTURE_BEFORE, file, IDS_PUBLISH_BAD_PICTURE_AFTER,
                                IDS_PUBLISH_BAD_PICTURE_CAPTION))

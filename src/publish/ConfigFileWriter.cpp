@@ -1,9 +1,9 @@
 #include "publish/ConfigFileWriter.h"
 
-#include "res/ResourceLibrary.h"
 #include "publish/AppletPublisher.h"
 #include "publish/PictureProbe.h"
 #include "publish/PublishStringIds.h"
+#include "res/ResourceLibrary.h"
 #include "services/MessageBoxes.h"
 #include "services/PathUtilities.h"
 #include "xml/SchemaClasses.h"
@@ -81,14 +81,10 @@ CString ConfigFloat(float value)
 CString BrowserTarget(int target)
 {
     switch (target) {
-    case 0:
-        return "_blank";
-    case 1:
-        return "_parent";
-    case 2:
-        return "_self";
-    default:
-        return "_top";
+    case 0: return "_blank";
+    case 1: return "_parent";
+    case 2: return "_self";
+    default: return "_top";
     }
 }
 

@@ -1,3 +1,4 @@
+#include "base/Launcher.h"
 #include "base/ShellPath.h"
 #include "publish/AutorunFile.h"
 #include "publish/FtpUploader.h"
@@ -7,7 +8,6 @@
 #include "publish/PublishTexts.h"
 #include "publish/PublishUploadSink.h"
 #include "services/FolderTree.h"
-#include "base/Launcher.h"
 #include "services/MessageBoxes.h"
 #include "services/PasswordCodec.h"
 #include "xml/SchemaClasses.h"
@@ -89,8 +89,7 @@ void PublishThreadProc(CPublishController& controller)
                     c.UploadToFtp(failed);
                 }
                 break;
-            default:
-                break;
+            default: break;
             }
         }
     } catch (const std::bad_alloc&) {

@@ -1,7 +1,8 @@
 #include "publish/PublishUploadSink.h"
 
 CPublishUploadSink::CPublishUploadSink(const std::atomic<bool>* interruptFlag, CPublishStatusListener* listener)
-    : m_interruptFlag(interruptFlag), m_listener(listener)
+    : m_interruptFlag(interruptFlag),
+      m_listener(listener)
 {
 }
 

@@ -71,7 +71,9 @@ std::unique_ptr<CZipArchiveWriter> CZipArchiveWriter::Create(const CString& path
 }
 
 CZipArchiveWriter::CZipArchiveWriter(CString target, CString temp, void* zip)
-    : m_target(std::move(target)), m_temp(std::move(temp)), m_zip(zip)
+    : m_target(std::move(target)),
+      m_temp(std::move(temp)),
+      m_zip(zip)
 {
 }
 

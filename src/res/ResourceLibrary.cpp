@@ -19,11 +19,12 @@ const typename Map::mapped_type* FindIn(const Map& map, const Key& key)
 template <typename T>
 const T& Required(const T* found, const std::string& what, const CString& library)
 {
-    if (!found) throw ResourceError(what + " is missing from the language library " + library.str());
+    if (!found)
+        throw ResourceError(what + " is missing from the language library " + library.str());
     return *found;
 }
 
-}  // namespace
+} // namespace
 
 std::string ResourceKey(const std::string& kind, int id)
 {
@@ -47,16 +48,29 @@ std::unique_ptr<CResourceLibrary> CResourceLibrary::FromFiles(const std::map<std
 {
     auto source = [&files](const std::string& name) -> std::optional<std::string> {
         auto found = files.find(name);
-        if (found == files.end()) return std::nullopt;
+        if (found == files.end())
+            return std::nullopt;
         return found->second;
     };
     return CResourceLibraryReader(source, origin).Read();
 }
 
-const CString* CResourceLibrary::FindString(int id) const { return FindIn(m_strings, id); }
-const CDialogTemplate* CResourceLibrary::FindDialog(int id) const { return FindIn(m_dialogs, id); }
-const CMenuTemplate* CResourceLibrary::FindMenu(int id) const { return FindIn(m_menus, id); }
-const CToolbarTemplate* CResourceLibrary::FindToolbar(int id) const { return FindIn(m_toolbars, id); }
+const CString* CResourceLibrary::FindString(int id) const
+{
+    return FindIn(m_strings, id);
+}
+const CDialogTemplate* CResourceLibrary::FindDialog(int id) const
+{
+    return FindIn(m_dialogs, id);
+}
+const CMenuTemplate* CResourceLibrary::FindMenu(int id) const
+{
+    return FindIn(m_menus, id);
+}
+const CToolbarTemplate* CResourceLibrary::FindToolbar(int id) const
+{
+    return FindIn(m_toolbars, id);
+}
 
 const CPictureResource* CResourceLibrary::FindPicture(const std::string& kind, int id) const
 {
@@ -120,7 +134,7 @@ std::unique_ptr<CResourceLibrary>& ModuleOwner()
 
 std::atomic<const CResourceLibrary*> g_module{nullptr};
 
-}  // namespace
+} // namespace
 
 void SetResourceModule(std::unique_ptr<CResourceLibrary> library)
 {

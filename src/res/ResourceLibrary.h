@@ -65,7 +65,7 @@ private:
     std::map<int, CDialogTemplate> m_dialogs;
     std::map<int, CMenuTemplate> m_menus;
     std::map<int, CToolbarTemplate> m_toolbars;
-    std::map<std::string, CPictureResource> m_pictures;   // key "<kind>:<id or NAME>", kind in lower case
+    std::map<std::string, CPictureResource> m_pictures; // key "<kind>:<id or NAME>", kind in lower case
 
     friend class CResourceLibraryReader;
 };

@@ -3,8 +3,8 @@
 // Ids of strings of the language library that code names. Values are fixed
 // by the program; the texts are the library's.
 
-constexpr int IDS_DEFAULT_IMAGE = 62699;    // a picture path that names no file
-constexpr int IDS_UNSET_VALUE = 62746;      // the text of an unset property value
+constexpr int IDS_DEFAULT_IMAGE = 62699; // a picture path that names no file
+constexpr int IDS_UNSET_VALUE = 62746;   // the text of an unset property value
 
 // Numbered file errors: captions per file kind, texts per failure.
 constexpr int IDS_SETTINGS_XML_ERROR = 62763;

@@ -11,7 +11,8 @@ void CZipArchiveReader::Closer::operator()(void* file) const
 
 CZipArchiveReader::CZipArchiveReader(const std::string& path) : m_path(path), m_file(unzOpen64(path.c_str()))
 {
-    if (!m_file) throw ResourceError(path + ": not a readable ZIP archive");
+    if (!m_file)
+        throw ResourceError(path + ": not a readable ZIP archive");
 }
 
 CZipArchiveReader::~CZipArchiveReader() = default;
@@ -25,7 +26,8 @@ struct CurrentEntry {
     bool open = true;
     ~CurrentEntry()
     {
-        if (open) unzCloseCurrentFile(file);
+        if (open)
+            unzCloseCurrentFile(file);
     }
     bool Close()
     {
@@ -34,18 +36,21 @@ struct CurrentEntry {
     }
 };
 
-}  // namespace
+} // namespace
 
 std::optional<std::string> CZipArchiveReader::ReadEntry(const std::string& name, size_t maxSize)
 {
     unzFile file = static_cast<unzFile>(m_file.get());
     // Case sensitivity 1: entry names compare exactly.
-    if (unzLocateFile(file, name.c_str(), 1) != UNZ_OK) return std::nullopt;
+    if (unzLocateFile(file, name.c_str(), 1) != UNZ_OK)
+        return std::nullopt;
     unz_file_info64 info{};
     if (unzGetCurrentFileInfo64(file, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
         throw ResourceError(m_path + ": entry " + name + " cannot be read");
-    if (info.uncompressed_size > maxSize) throw ResourceError(m_path + ": entry " + name + " is too large");
-    if (unzOpenCurrentFile(file) != UNZ_OK) throw ResourceError(m_path + ": entry " + name + " cannot be read");
+    if (info.uncompressed_size > maxSize)
+        throw ResourceError(m_path + ": entry " + name + " is too large");
+    if (unzOpenCurrentFile(file) != UNZ_OK)
+        throw ResourceError(m_path + ": entry " + name + " cannot be read");
     CurrentEntry entry{file};
 
     // The declared size only bounds the buffer; the inflated bytes decide.
@@ -53,11 +58,15 @@ std::optional<std::string> CZipArchiveReader::ReadEntry(const std::string& name,
     char buffer[65536];
     for (;;) {
         int n = unzReadCurrentFile(file, buffer, sizeof buffer);
-        if (n < 0) throw ResourceError(m_path + ": entry " + name + " is damaged");
-        if (n == 0) break;
+        if (n < 0)
+            throw ResourceError(m_path + ": entry " + name + " is damaged");
+        if (n == 0)
+            break;
         bytes.append(buffer, static_cast<size_t>(n));
-        if (bytes.size() > maxSize) throw ResourceError(m_path + ": entry " + name + " is too large");
+        if (bytes.size() > maxSize)
+            throw ResourceError(m_path + ": entry " + name + " is too large");
     }
-    if (!entry.Close()) throw ResourceError(m_path + ": entry " + name + " is damaged");
+    if (!entry.Close())
+        throw ResourceError(m_path + ": entry " + name + " is damaged");
     return bytes;
 }

@@ -23,5 +23,5 @@ private:
         void operator()(void* file) const;
     };
     std::string m_path;
-    std::unique_ptr<void, Closer> m_file;   // unzFile
+    std::unique_ptr<void, Closer> m_file; // unzFile
 };

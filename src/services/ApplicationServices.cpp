@@ -4,7 +4,7 @@ namespace {
 
 CMainWindowServices* g_mainWindowServices = nullptr;
 
-}  // namespace
+} // namespace
 
 void SetMainWindowServices(CMainWindowServices* services)
 {

@@ -9,11 +9,13 @@ namespace {
 
 std::vector<int> SkinTools()
 {
-    std::vector<int> ids = {ID_SKIN_SELECT_TOOL, ID_INSERT_VIEWER, ID_INSERT_MAP, ID_INSERT_IMAGESET,
-                            ID_INSERT_LISTBOX, ID_INSERT_COMBOBOX, ID_SKIN_TOOL_32778, ID_INSERT_THUMBNAIL,
-                            ID_INSERT_AGENTINFO, ID_INSERT_TEXTLINKSET, ID_INSERT_SCENEDESCRIPTION,
-                            ID_INSERT_STATUSBAR, ID_INSERT_LABELSET};
-    for (int id = ID_INSERT_BUTTONSET_FIRST; id <= ID_INSERT_BUTTONSET_LAST; ++id) ids.push_back(id);
+    std::vector<int> ids = {ID_SKIN_SELECT_TOOL,   ID_INSERT_VIEWER,           ID_INSERT_MAP,
+                            ID_INSERT_IMAGESET,    ID_INSERT_LISTBOX,          ID_INSERT_COMBOBOX,
+                            ID_SKIN_TOOL_32778,    ID_INSERT_THUMBNAIL,        ID_INSERT_AGENTINFO,
+                            ID_INSERT_TEXTLINKSET, ID_INSERT_SCENEDESCRIPTION, ID_INSERT_STATUSBAR,
+                            ID_INSERT_LABELSET};
+    for (int id = ID_INSERT_BUTTONSET_FIRST; id <= ID_INSERT_BUTTONSET_LAST; ++id)
+        ids.push_back(id);
     return ids;
 }
 
@@ -37,24 +39,27 @@ const std::vector<std::vector<int>>& Sets()
 const std::vector<int>* SetOf(int commandId)
 {
     for (const auto& set : Sets()) {
-        if (std::find(set.begin(), set.end(), commandId) != set.end()) return &set;
+        if (std::find(set.begin(), set.end(), commandId) != set.end())
+            return &set;
     }
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 CCommandChecks::CCommandChecks()
 {
     for (const auto& set : Sets()) {
-        for (int id : set) m_flags[id] = false;
+        for (int id : set)
+            m_flags[id] = false;
     }
     InitCommandChecks();
 }
 
 void CCommandChecks::InitCommandChecks()
 {
-    for (auto& flag : m_flags) flag.second = false;
+    for (auto& flag : m_flags)
+        flag.second = false;
     for (int id : {ID_MAP_FIT_VIEW, ID_HOTSPOT_FIT_VIEW, ID_SHOW_SKIN_PAGE, ID_SKIN_SELECT_TOOL, ID_MAP_SELECT_TOOL,
                    ID_HOTSPOT_SELECT_TOOL}) {
         m_flags[id] = true;
@@ -70,12 +75,14 @@ bool CCommandChecks::IsChecked(int commandId) const
 void CCommandChecks::SetCheck(int commandId, bool checked)
 {
     auto found = m_flags.find(commandId);
-    if (found != m_flags.end()) found->second = checked;
+    if (found != m_flags.end())
+        found->second = checked;
 }
 
 bool CCommandChecks::Choose(int commandId)
 {
-    if (!m_flags.count(commandId) || IsChecked(commandId)) return false;
+    if (!m_flags.count(commandId) || IsChecked(commandId))
+        return false;
     ClearSetOf(commandId);
     m_flags[commandId] = true;
     return true;
@@ -84,7 +91,8 @@ bool CCommandChecks::Choose(int commandId)
 void CCommandChecks::ClearSetOf(int commandId)
 {
     if (const std::vector<int>* set = SetOf(commandId)) {
-        for (int id : *set) m_flags[id] = false;
+        for (int id : *set)
+            m_flags[id] = false;
     }
 }
 

@@ -33,5 +33,5 @@ public:
 private:
     void ClearSetOf(int commandId);
 
-    std::map<int, bool> m_flags;   // one entry per command with a flag
+    std::map<int, bool> m_flags; // one entry per command with a flag
 };

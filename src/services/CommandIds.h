@@ -18,8 +18,8 @@ constexpr int ID_INSERT_AGENTINFO = 32780;
 constexpr int ID_INSERT_TEXTLINKSET = 32781;
 constexpr int ID_INSERT_SCENEDESCRIPTION = 32782;
 constexpr int ID_INSERT_STATUSBAR = 32783;
-constexpr int ID_INSERT_BUTTONSET_FIRST = 32792;   // kind 1
-constexpr int ID_INSERT_BUTTONSET_LAST = 32808;    // kind 17
+constexpr int ID_INSERT_BUTTONSET_FIRST = 32792; // kind 1
+constexpr int ID_INSERT_BUTTONSET_LAST = 32808;  // kind 17
 constexpr int ID_INSERT_LABELSET = 32809;
 
 // Project and skin files.

@@ -27,8 +27,10 @@ bool WriteAll(int fd, const char* data, size_t count)
 {
     while (count > 0) {
         ssize_t n = ::write(fd, data, count);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
         data += n;
         count -= static_cast<size_t>(n);
     }
@@ -40,10 +42,14 @@ bool CopyContent(int from, int to)
     std::vector<char> buffer(65536);
     for (;;) {
         ssize_t n = ::read(from, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) return true;
-        if (!WriteAll(to, buffer.data(), static_cast<size_t>(n))) return false;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (!WriteAll(to, buffer.data(), static_cast<size_t>(n)))
+            return false;
     }
 }
 
@@ -53,22 +59,27 @@ bool CopyToNewFile(const CString& source, const CString& target)
 {
     CFileDescriptor in(::open(ToForwardSlashes(source), O_RDONLY | O_CLOEXEC));
     struct stat st {};
-    if (in.Get() < 0 || ::fstat(in.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (in.Get() < 0 || ::fstat(in.Get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
     CString native = ToForwardSlashes(target);
     CFileDescriptor out(::open(native, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777));
-    if (out.Get() < 0) return false;
+    if (out.Get() < 0)
+        return false;
     bool ok = CopyContent(in.Get(), out.Get());
     ok = out.Close() && ok;
-    if (!ok) ::unlink(native);
+    if (!ok)
+        ::unlink(native);
     return ok;
 }
 
-}  // namespace
+} // namespace
 
 CString CopyFileOrFolder(const CString& source, const CString& targetFolder)
 {
-    if (IsNoFilePlaceholder(source)) return source;
-    if (source.IsEmpty()) return CString();
+    if (IsNoFilePlaceholder(source))
+        return source;
+    if (source.IsEmpty())
+        return CString();
 
     const CString firstTarget = JoinPath(targetFolder, GetFileNamePart(source));
     if (firstTarget == source) {
@@ -81,7 +92,8 @@ CString CopyFileOrFolder(const CString& source, const CString& targetFolder)
 
     CString target = firstTarget;
     for (int k = 1; EntryExists(target); ++k) {
-        if (FileExists(target) && FilesAreEqual(source, target)) return target;
+        if (FileExists(target) && FilesAreEqual(source, target))
+            return target;
         CString numbered;
         numbered.Format("%s%d%s", title.GetString(), k, extension.GetString());
         target = JoinPath(targetFolder, numbered);

@@ -10,7 +10,7 @@ namespace {
 struct CopyLog {
     std::mutex mutex;
     bool recording = false;
-    std::vector<CCopyRecord> records;   // oldest first
+    std::vector<CCopyRecord> records; // oldest first
 };
 
 CopyLog& Log()
@@ -19,7 +19,7 @@ CopyLog& Log()
     return log;
 }
 
-}  // namespace
+} // namespace
 
 void BeginCopyRecording()
 {
@@ -43,14 +43,16 @@ bool IsCopyRecording()
 void RecordCopy(const CString& source, const CString& target)
 {
     std::lock_guard lock(Log().mutex);
-    if (Log().recording) Log().records.push_back({source, target});
+    if (Log().recording)
+        Log().records.push_back({source, target});
 }
 
 CString MapCopiedPath(const CString& path)
 {
     std::lock_guard lock(Log().mutex);
     for (const auto& record : Log().records) {
-        if (record.target == path) return record.source;
+        if (record.target == path)
+            return record.source;
     }
     return path;
 }

@@ -8,7 +8,8 @@ public:
     explicit CFileDescriptor(int fd = -1) : m_fd(fd) {}
     ~CFileDescriptor()
     {
-        if (m_fd >= 0) ::close(m_fd);
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
     CFileDescriptor(const CFileDescriptor&) = delete;
     CFileDescriptor& operator=(const CFileDescriptor&) = delete;
@@ -19,7 +20,8 @@ public:
     // Closes the descriptor held and takes `fd` instead.
     void Reset(int fd = -1)
     {
-        if (m_fd >= 0) ::close(m_fd);
+        if (m_fd >= 0)
+            ::close(m_fd);
         m_fd = fd;
     }
 

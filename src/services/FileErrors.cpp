@@ -18,12 +18,9 @@ CFileErrorRow FileErrorRow(EFileKind kind, EFileFailure failure)
         xmlText = IDS_SETTINGS_XML_ERROR;
     }
     switch (failure) {
-    case EFileFailure::XmlData:
-        return {first, caption, xmlText};
-    case EFileFailure::Dom:
-        return {first + 1, caption, IDS_FILE_DOM_ERROR};
-    case EFileFailure::Other:
-        break;
+    case EFileFailure::XmlData: return {first, caption, xmlText};
+    case EFileFailure::Dom: return {first + 1, caption, IDS_FILE_DOM_ERROR};
+    case EFileFailure::Other: break;
     }
     return {first + 2, caption, IDS_FILE_OTHER_ERROR};
 }

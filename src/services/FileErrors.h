@@ -6,15 +6,15 @@ class CWnd;
 // in the order in which a command catches its failures.
 enum class EFileKind { Skin, Project, Settings };
 enum class EFileFailure {
-    XmlData,   // the XML binding's error
-    Dom,       // an error of the DOM layer (the platform's COM error)
-    Other,     // any other failure
+    XmlData, // the XML binding's error
+    Dom,     // an error of the DOM layer (the platform's COM error)
+    Other,   // any other failure
 };
 
 struct CFileErrorRow {
-    int number;      // 51 to 59
-    int captionId;   // string id of the file kind's caption
-    int textId;      // string id of the failure's text
+    int number;    // 51 to 59
+    int captionId; // string id of the file kind's caption
+    int textId;    // string id of the failure's text
 };
 
 // Skin 51-53 under caption 62769, project 54-56 under 62772, settings 57-59

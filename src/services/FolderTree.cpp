@@ -27,13 +27,16 @@ bool IsRealFolder(const std::string& path)
 bool ListEntries(const std::string& folder, std::vector<std::string>& names)
 {
     std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
-    if (!dir) return false;
+    if (!dir)
+        return false;
     for (;;) {
         errno = 0;
         dirent* entry = ::readdir(dir.get());
-        if (!entry) return errno == 0;
+        if (!entry)
+            return errno == 0;
         std::string name = entry->d_name;
-        if (name != "." && name != "..") names.push_back(name);
+        if (name != "." && name != "..")
+            names.push_back(name);
     }
 }
 
@@ -46,11 +49,13 @@ bool DeleteTree(const std::string& folder)
         ::chmod(folder.c_str(), (st.st_mode & 07777) | S_IRWXU);
     }
     std::vector<std::string> names;
-    if (!ListEntries(folder, names)) return false;
+    if (!ListEntries(folder, names))
+        return false;
     for (const auto& name : names) {
         std::string path = folder + "/" + name;
         if (IsRealFolder(path)) {
-            if (!DeleteTree(path)) return false;
+            if (!DeleteTree(path))
+                return false;
         } else {
             DeleteFileForced(CString(path));
         }
@@ -58,27 +63,34 @@ bool DeleteTree(const std::string& folder)
     return ::rmdir(folder.c_str()) == 0;
 }
 
-}  // namespace
+} // namespace
 
 bool DeleteFolderTree(const CString& folder)
 {
-    if (folder.IsEmpty()) return false;
+    if (folder.IsEmpty())
+        return false;
     std::string path = ToForwardSlashes(folder).str();
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
     // The root and "." or ".." are never emptied: rmdir refuses them anyway,
     // after the walk would have removed everything inside.
     std::string last = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
-    if (path == "/" || last == "." || last == "..") return false;
-    if (!IsRealFolder(path)) return false;
+    if (path == "/" || last == "." || last == "..")
+        return false;
+    if (!IsRealFolder(path))
+        return false;
     return DeleteTree(path);
 }
 
 bool DeleteFileForced(const CString& path)
 {
-    if (path.IsEmpty()) return true;
+    if (path.IsEmpty())
+        return true;
     std::string native = ToForwardSlashes(path).str();
     struct stat st {};
-    if (::lstat(native.c_str(), &st) != 0) return errno == ENOENT;
-    if (S_ISDIR(st.st_mode)) return false;
+    if (::lstat(native.c_str(), &st) != 0)
+        return errno == ENOENT;
+    if (S_ISDIR(st.st_mode))
+        return false;
     return ::unlink(native.c_str()) == 0 || errno == ENOENT;
 }

@@ -43,7 +43,8 @@ KeyFilePtr LoadIni(const CString& path)
 
 std::unique_ptr<CResourceLibrary> TryLoad(const CString& path)
 {
-    if (!PathIsExistingFile(path)) return nullptr;
+    if (!PathIsExistingFile(path))
+        return nullptr;
     try {
         return CResourceLibrary::Load(path.str());
     } catch (const ResourceError&) {
@@ -58,29 +59,86 @@ CString FileTitle(const CString& path)
     return dot < 0 ? name : name.Left(dot);
 }
 
-}  // namespace
+} // namespace
 
 CLanguageManager::CLanguageManager()
 {
-    static const struct { const char* name; int primary; int sub; } kTable[] = {
-        {"Afrikaans", 54, 0}, {"Konkant", 87, 0}, {"Albanian", 28, 0}, {"Korean", 18, 0},
-        {"Arabic", 1, 0}, {"Latvian", 38, 0}, {"Armenian", 43, 0}, {"Lithuanian", 39, 0},
-        {"Assamese", 77, 0}, {"Macedonian", 47, 0}, {"Azeri", 44, 0}, {"Malay", 62, 0},
-        {"Basque", 45, 0}, {"Malayalam", 76, 0}, {"Belarusian", 35, 0}, {"Manipuri", 88, 0},
-        {"Bengali", 69, 0}, {"Marathi", 78, 0}, {"Bulgarian", 2, 0}, {"Nepali", 97, 0},
-        {"Catalan", 3, 0}, {"Neutral", 0, 0}, {"Traditional Chinese", 4, 1}, {"Simplified Chinese", 4, 2},
-        {"Norwegian", 20, 0}, {"Croatian", 26, 0}, {"Orika", 72, 0}, {"Czech", 5, 0},
-        {"Polish", 21, 0}, {"Danish", 6, 0}, {"Portuguese", 22, 0}, {"Dutch", 19, 0},
-        {"Punjabi", 70, 0}, {"English", 9, 0}, {"Romanian", 24, 0}, {"Estonian", 37, 0},
-        {"Russian", 25, 0}, {"Faeroese", 56, 0}, {"Sanskrit", 79, 0}, {"Farsi", 41, 0},
-        {"Serbian", 26, 0}, {"Finnish", 11, 0}, {"Sindhi", 89, 0}, {"French", 12, 0},
-        {"Slovak", 27, 0}, {"Georgian", 55, 0}, {"Slovenian", 36, 0}, {"German", 7, 0},
-        {"Spanish", 10, 0}, {"Greek", 8, 0}, {"Swahili", 65, 0}, {"Gujarati", 71, 0},
-        {"Swedish", 29, 0}, {"Hebrew", 13, 0}, {"Tamil", 73, 0}, {"Hindi", 57, 0},
-        {"Tatar", 68, 0}, {"Hungarian", 14, 0}, {"Telugu", 74, 0}, {"Icelandic", 15, 0},
-        {"Thai", 30, 0}, {"Indonesian", 33, 0}, {"Turkish", 31, 0}, {"Italian", 16, 0},
-        {"Japanese", 17, 0}, {"Urdu", 32, 0}, {"Kannada", 75, 0}, {"Uzbek", 67, 0},
-        {"Kashmiri", 96, 0}, {"Vietnamese", 42, 0}, {"Kazak", 63, 0},
+    static const struct {
+        const char* name;
+        int primary;
+        int sub;
+    } kTable[] = {
+        {"Afrikaans", 54, 0},
+        {"Konkant", 87, 0},
+        {"Albanian", 28, 0},
+        {"Korean", 18, 0},
+        {"Arabic", 1, 0},
+        {"Latvian", 38, 0},
+        {"Armenian", 43, 0},
+        {"Lithuanian", 39, 0},
+        {"Assamese", 77, 0},
+        {"Macedonian", 47, 0},
+        {"Azeri", 44, 0},
+        {"Malay", 62, 0},
+        {"Basque", 45, 0},
+        {"Malayalam", 76, 0},
+        {"Belarusian", 35, 0},
+        {"Manipuri", 88, 0},
+        {"Bengali", 69, 0},
+        {"Marathi", 78, 0},
+        {"Bulgarian", 2, 0},
+        {"Nepali", 97, 0},
+        {"Catalan", 3, 0},
+        {"Neutral", 0, 0},
+        {"Traditional Chinese", 4, 1},
+        {"Simplified Chinese", 4, 2},
+        {"Norwegian", 20, 0},
+        {"Croatian", 26, 0},
+        {"Orika", 72, 0},
+        {"Czech", 5, 0},
+        {"Polish", 21, 0},
+        {"Danish", 6, 0},
+        {"Portuguese", 22, 0},
+        {"Dutch", 19, 0},
+        {"Punjabi", 70, 0},
+        {"English", 9, 0},
+        {"Romanian", 24, 0},
+        {"Estonian", 37, 0},
+        {"Russian", 25, 0},
+        {"Faeroese", 56, 0},
+        {"Sanskrit", 79, 0},
+        {"Farsi", 41, 0},
+        {"Serbian", 26, 0},
+        {"Finnish", 11, 0},
+        {"Sindhi", 89, 0},
+        {"French", 12, 0},
+        {"Slovak", 27, 0},
+        {"Georgian", 55, 0},
+        {"Slovenian", 36, 0},
+        {"German", 7, 0},
+        {"Spanish", 10, 0},
+        {"Greek", 8, 0},
+        {"Swahili", 65, 0},
+        {"Gujarati", 71, 0},
+        {"Swedish", 29, 0},
+        {"Hebrew", 13, 0},
+        {"Tamil", 73, 0},
+        {"Hindi", 57, 0},
+        {"Tatar", 68, 0},
+        {"Hungarian", 14, 0},
+        {"Telugu", 74, 0},
+        {"Icelandic", 15, 0},
+        {"Thai", 30, 0},
+        {"Indonesian", 33, 0},
+        {"Turkish", 31, 0},
+        {"Italian", 16, 0},
+        {"Japanese", 17, 0},
+        {"Urdu", 32, 0},
+        {"Kannada", 75, 0},
+        {"Uzbek", 67, 0},
+        {"Kashmiri", 96, 0},
+        {"Vietnamese", 42, 0},
+        {"Kazak", 63, 0},
     };
     for (const auto& row : kTable) {
         m_table.push_back({row.primary, row.sub, row.name});
@@ -102,7 +160,8 @@ CString CLanguageManager::GetIniPath() const
 int CLanguageManager::FindLanguage(const CString& name) const
 {
     for (int i = 0; i < GetCount(); ++i) {
-        if (m_table[static_cast<size_t>(i)].name.CompareNoCase(name) == 0) return i;
+        if (m_table[static_cast<size_t>(i)].name.CompareNoCase(name) == 0)
+            return i;
     }
     return -1;
 }
@@ -121,7 +180,8 @@ int CLanguageManager::ReadIniInt(const char* key) const
 {
     KeyFilePtr file = LoadIni(GetIniPath());
     std::unique_ptr<gchar, GFreeDeleter> value(g_key_file_get_value(file.get(), kSection, key, nullptr));
-    if (!value) return -1;
+    if (!value)
+        return -1;
     return ParseIntClamped(value.get());
 }
 
@@ -186,7 +246,8 @@ bool CLanguageManager::BuildLanguageMenu(CLanguageMenu& menu) const
             titles.emplace_back(entry.path().stem().string());
         }
     }
-    if (titles.empty()) return false;
+    if (titles.empty())
+        return false;
     // Each item goes in at the top, so the last one inserted comes first:
     // inserting in descending order lists the languages alphabetically.
     std::sort(titles.begin(), titles.end(), [](const CString& a, const CString& b) { return a.CompareNoCase(b) > 0; });

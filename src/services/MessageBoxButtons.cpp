@@ -9,18 +9,14 @@ namespace {
 std::vector<int> ButtonsOf(unsigned type)
 {
     switch (type & mb::TYPEMASK) {
-    case mb::OKCANCEL:
-        return {IDOK, IDCANCEL};
-    case mb::YESNOCANCEL:
-        return {IDYES, IDNO, IDCANCEL};
-    case mb::YESNO:
-        return {IDYES, IDNO};
-    default:
-        return {IDOK};
+    case mb::OKCANCEL: return {IDOK, IDCANCEL};
+    case mb::YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
+    case mb::YESNO: return {IDYES, IDNO};
+    default: return {IDOK};
     }
 }
 
-}  // namespace
+} // namespace
 
 int DefaultButtonOf(unsigned type)
 {
@@ -31,15 +27,18 @@ int DefaultButtonOf(unsigned type)
 
 int DeclineButtonOf(unsigned type)
 {
-    if (HasButton(type, IDCANCEL)) return IDCANCEL;
-    if (HasButton(type, IDNO)) return IDNO;
+    if (HasButton(type, IDCANCEL))
+        return IDCANCEL;
+    if (HasButton(type, IDNO))
+        return IDNO;
     return IDOK;
 }
 
 bool HasButton(unsigned type, int button)
 {
     for (int b : ButtonsOf(type)) {
-        if (b == button) return true;
+        if (b == button)
+            return true;
     }
     return false;
 }

@@ -32,12 +32,13 @@ int Present(CWnd* owner, const CString& text, const CString& caption, unsigned t
 
 CWnd* OwnerOrMainWindow(CWnd* owner)
 {
-    if (owner) return owner;
+    if (owner)
+        return owner;
     CMessageBoxPresenter* presenter = GetMessageBoxPresenter();
     return presenter ? presenter->MainWindow() : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 CString FormatErrorText(int errorNumber, const CString& text)
 {
@@ -53,7 +54,8 @@ int ShowMessageBox(int captionId, int textId, unsigned type, CWnd* owner)
 
 int ShowErrorMessage(int captionId, int textId, unsigned type, CWnd* owner, int errorNumber)
 {
-    return Present(OwnerOrMainWindow(owner), FormatErrorText(errorNumber, LoadResString(textId)), LoadResString(captionId), type);
+    return Present(OwnerOrMainWindow(owner), FormatErrorText(errorNumber, LoadResString(textId)),
+                   LoadResString(captionId), type);
 }
 
 int ShowOutOfMemoryMessage(CWnd* owner)
@@ -79,7 +81,8 @@ int TaskModalMessageBox(unsigned type, const CString& text, const CString& capti
     // the user-interface thread, which may be setting the owner.
     CWnd* owner = GetMessageBoxOwner();
     CMessageBoxPresenter* presenter = GetMessageBoxPresenter();
-    if (presenter && !(owner && presenter->IsWindow(owner))) owner = presenter->FocusWindow();
+    if (presenter && !(owner && presenter->IsWindow(owner)))
+        owner = presenter->FocusWindow();
     return Present(owner, text, caption, type | mb::TASKMODAL);
 }
 

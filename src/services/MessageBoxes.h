@@ -46,7 +46,7 @@ int ShowLanguageLibraryMissingMessage();
 // "EM%.3d: %s" of the number and the text.
 CString FormatErrorText(int errorNumber, const CString& text);
 
-extern const char* const kOutOfMemoryText;            // "EM300: Out of Memory!"
-extern const char* const kOutOfMemoryCaption;         // "Out of Memory"
-extern const char* const kLanguageLibraryMissingText;  // "EM060: Fail to start Quillmarch ..."
-extern const char* const kLanguageLibraryMissingCaption;   // "Language"
+extern const char* const kOutOfMemoryText;               // "EM300: Out of Memory!"
+extern const char* const kOutOfMemoryCaption;            // "Out of Memory"
+extern const char* const kLanguageLibraryMissingText;    // "EM060: Fail to start Quillmarch ..."
+extern const char* const kLanguageLibraryMissingCaption; // "Language"

@@ -23,13 +23,17 @@ constexpr const char* kKeyFileName = "password.key";
 constexpr const char* kNonceContext = "qmpwnonc";
 constexpr const char* kBoxContext = "qmpwbox_";
 
-std::string ErrorText() { return std::strerror(errno); }
+std::string ErrorText()
+{
+    return std::strerror(errno);
+}
 
 // Makes every missing folder of `folder` with mode 0700.
 void MakeFolders(const std::string& folder)
 {
     for (size_t pos = 1; pos <= folder.size(); ++pos) {
-        if (pos != folder.size() && folder[pos] != '/') continue;
+        if (pos != folder.size() && folder[pos] != '/')
+            continue;
         std::string part = folder.substr(0, pos);
         if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
             throw FileError("Cannot create the folder " + part + ": " + ErrorText());
@@ -43,7 +47,8 @@ bool ReadKeyFile(const std::string& path, unsigned char* key, size_t size)
 {
     CFileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (fd.Get() < 0) {
-        if (errno == ENOENT) return false;
+        if (errno == ENOENT)
+            return false;
         throw FileError("Cannot read the password key " + path + ": " + ErrorText());
     }
     struct stat st {};
@@ -61,13 +66,15 @@ bool WriteNewKeyFile(const std::string& path, const unsigned char* key, size_t s
 {
     std::string temp = path + ".XXXXXX";
     CFileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
-    if (fd.Get() < 0) throw FileError("Cannot create the password key " + path + ": " + ErrorText());
+    if (fd.Get() < 0)
+        throw FileError("Cannot create the password key " + path + ": " + ErrorText());
     bool written = ::fchmod(fd.Get(), 0600) == 0 && ::write(fd.Get(), key, size) == static_cast<ssize_t>(size) &&
                    ::fsync(fd.Get()) == 0;
     int linked = written ? ::link(temp.c_str(), path.c_str()) : -1;
     int linkError = errno;
     ::unlink(temp.c_str());
-    if (!written) throw FileError("Cannot write the password key " + path);
+    if (!written)
+        throw FileError("Cannot write the password key " + path);
     if (linked != 0 && linkError != EEXIST) {
         throw FileError("Cannot create the password key " + path + ": " + std::strerror(linkError));
     }
@@ -77,7 +84,8 @@ bool WriteNewKeyFile(const std::string& path, const unsigned char* key, size_t s
 std::string HomeFolder()
 {
     const char* home = std::getenv("HOME");
-    if (home && *home) return home;
+    if (home && *home)
+        return home;
     const passwd* entry = ::getpwuid(::getuid());
     return entry && entry->pw_dir ? entry->pw_dir : "";
 }
@@ -101,7 +109,7 @@ struct SubKeys {
 
 static_assert(crypto_kdf_KEYBYTES == 32 && crypto_secretbox_KEYBYTES == 32);
 
-}  // namespace
+} // namespace
 
 CString CPasswordCodec::DefaultKeyFolder()
 {
@@ -112,7 +120,8 @@ CString CPasswordCodec::DefaultKeyFolder()
 
 CPasswordCodec::CPasswordCodec(CString keyFolder) : m_keyFolder(std::move(keyFolder))
 {
-    if (sodium_init() < 0) throw std::runtime_error("libsodium cannot be initialised");
+    if (sodium_init() < 0)
+        throw std::runtime_error("libsodium cannot be initialised");
 }
 
 CPasswordCodec::~CPasswordCodec()
@@ -128,10 +137,12 @@ CString CPasswordCodec::KeyFilePath() const
 const CPasswordCodec::Key* CPasswordCodec::LoadKey(bool create)
 {
     std::lock_guard lock(m_mutex);
-    if (m_haveKey) return &m_key;
+    if (m_haveKey)
+        return &m_key;
     std::string path = KeyFilePath().str();
     if (!ReadKeyFile(path, m_key.data(), m_key.size())) {
-        if (!create) return nullptr;
+        if (!create)
+            return nullptr;
         MakeFolders(m_keyFolder.str());
         crypto_kdf_keygen(m_key.data());
         if (!WriteNewKeyFile(path, m_key.data(), m_key.size()) && !ReadKeyFile(path, m_key.data(), m_key.size())) {
@@ -144,7 +155,8 @@ const CPasswordCodec::Key* CPasswordCodec::LoadKey(bool create)
 
 CString CPasswordCodec::Protect(const CString& password)
 {
-    if (password.IsEmpty()) return CString();
+    if (password.IsEmpty())
+        return CString();
     SubKeys keys(LoadKey(true)->data());
 
     const auto* plain = reinterpret_cast<const unsigned char*>(password.GetString());
@@ -163,7 +175,8 @@ CString CPasswordCodec::Protect(const CString& password)
 std::optional<CString> CPasswordCodec::Unprotect(const CString& stored)
 {
     const int prefixLength = static_cast<int>(std::strlen(kPrefix));
-    if (stored.Left(prefixLength) != kPrefix) return stored;
+    if (stored.Left(prefixLength) != kPrefix)
+        return stored;
 
     const Key* key = nullptr;
     try {
@@ -171,10 +184,12 @@ std::optional<CString> CPasswordCodec::Unprotect(const CString& stored)
     } catch (const FileError&) {
         return std::nullopt;
     }
-    if (!key) return std::nullopt;
+    if (!key)
+        return std::nullopt;
 
     std::string text = stored.Mid(prefixLength).str();
-    if (text.empty()) return std::nullopt;
+    if (text.empty())
+        return std::nullopt;
     std::vector<unsigned char> sealed(text.size());
     size_t sealedSize = 0;
     if (sodium_base642bin(sealed.data(), sealed.size(), text.data(), text.size(), nullptr, &sealedSize, nullptr,

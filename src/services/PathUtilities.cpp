@@ -5,12 +5,16 @@
 
 namespace {
 
-bool IsSeparator(char ch) { return ch == '/' || ch == '\\'; }
+bool IsSeparator(char ch)
+{
+    return ch == '/' || ch == '\\';
+}
 
 int LastSeparator(const CString& path)
 {
     for (int i = path.GetLength() - 1; i >= 0; --i) {
-        if (IsSeparator(path[i])) return i;
+        if (IsSeparator(path[i]))
+            return i;
     }
     return -1;
 }
@@ -20,7 +24,7 @@ bool EndsWith(const CString& text, const CString& tail)
     return text.GetLength() >= tail.GetLength() && text.Right(tail.GetLength()) == tail;
 }
 
-}  // namespace
+} // namespace
 
 CString GetFileNamePart(const CString& path)
 {
@@ -38,14 +42,17 @@ CString GetFileTitlePart(const CString& path)
 CString GetFolderPart(const CString& path)
 {
     int sep = LastSeparator(path);
-    if (sep < 0) return path;
-    if (sep == 0) return CString("/");
+    if (sep < 0)
+        return path;
+    if (sep == 0)
+        return CString("/");
     return path.Left(sep);
 }
 
 CString JoinPath(const CString& folder, const CString& name)
 {
-    if (folder.IsEmpty() || IsSeparator(folder[folder.GetLength() - 1])) return folder + name;
+    if (folder.IsEmpty() || IsSeparator(folder[folder.GetLength() - 1]))
+        return folder + name;
     return folder + "/" + name;
 }
 
@@ -66,7 +73,8 @@ CString MakeRelativePath(const CString& baseFile, const CString& path)
 
 CString MakeAbsolutePath(const CString& baseFile, const CString& path)
 {
-    if (IsNoFilePlaceholder(path) || path.IsEmpty() || baseFile.IsEmpty()) return path;
+    if (IsNoFilePlaceholder(path) || path.IsEmpty() || baseFile.IsEmpty())
+        return path;
     // A base without any folder lies in the folder the caller's relative
     // paths start from, so the path is resolved as it stands.
     CString folder = LastSeparator(baseFile) < 0 ? CString() : GetFolderPart(baseFile);
@@ -76,10 +84,13 @@ CString MakeAbsolutePath(const CString& baseFile, const CString& path)
 CString GetDisplayFileName(const CString& folderName, const CString& path)
 {
     CString unset = PlaceholderText(IDS_UNSET_VALUE);
-    if (!unset.IsEmpty() && EndsWith(path, unset)) return CString();
+    if (!unset.IsEmpty() && EndsWith(path, unset))
+        return CString();
     CString noFile = PlaceholderText(IDS_DEFAULT_IMAGE);
-    if (!noFile.IsEmpty() && EndsWith(path, noFile)) return noFile;
+    if (!noFile.IsEmpty() && EndsWith(path, noFile))
+        return noFile;
     CString name = GetFileNamePart(path);
-    if (name.IsEmpty()) return CString();
+    if (name.IsEmpty())
+        return CString();
     return "./" + folderName + "/" + name;
 }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kProgramDisplayName = 62775;
 
-}  // namespace
+} // namespace
 
 CProgramFolders CProgramFolders::FromProgramFolder(const CString& programFolder)
 {
@@ -30,15 +30,18 @@ CString CProgramFolders::RunningProgramFolder()
 {
     std::error_code ec;
     auto executable = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return CString(std::filesystem::current_path(ec).string());
+    if (ec)
+        return CString(std::filesystem::current_path(ec).string());
     return CString(executable.parent_path().string());
 }
 
 bool CheckInstallation(const CString& programFolder)
 {
-    if (!PathIsExistingFile(PathCombine(programFolder, "config.xml"))) return false;
+    if (!PathIsExistingFile(PathCombine(programFolder, "config.xml")))
+        return false;
     for (const char* folder : {"samples", "output", "resources", "skin"}) {
-        if (!PathIsDirectory(PathCombine(programFolder, folder))) return false;
+        if (!PathIsDirectory(PathCombine(programFolder, folder)))
+            return false;
     }
     return true;
 }
@@ -46,6 +49,7 @@ bool CheckInstallation(const CString& programFolder)
 CString MakeWindowTitle(const CString& name)
 {
     CString title = LoadResString(kProgramDisplayName);
-    if (!name.IsEmpty()) title += "-" + name;
+    if (!name.IsEmpty())
+        title += "-" + name;
     return title;
 }

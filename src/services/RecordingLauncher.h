@@ -5,7 +5,6 @@
 #include <mutex>
 #include <vector>
 
-
 struct CLaunchRecord {
     ELaunchKind kind;
     CString target;

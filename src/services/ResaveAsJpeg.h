@@ -4,8 +4,8 @@
 
 enum class EResaveResult {
     Saved,
-    SourceNotLoaded,    // missing, unreadable or not a picture
-    TargetNotWritten,   // the JPEG could not be encoded or written
+    SourceNotLoaded,  // missing, unreadable or not a picture
+    TargetNotWritten, // the JPEG could not be encoded or written
 };
 
 // Loads a picture file (BMP, or whatever format its content shows), raises it

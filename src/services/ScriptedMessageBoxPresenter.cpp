@@ -69,11 +69,13 @@ std::optional<CMessageBoxRecord> CScriptedMessageBoxPresenter::WaitForHeldBox(st
     std::unique_lock lock(m_mutex);
     auto untaken = [&]() -> HeldBox* {
         for (HeldBox* box : m_held) {
-            if (!box->taken) return box;
+            if (!box->taken)
+                return box;
         }
         return nullptr;
     };
-    if (!m_changed.wait_for(lock, timeout, [&] { return untaken() != nullptr; })) return std::nullopt;
+    if (!m_changed.wait_for(lock, timeout, [&] { return untaken() != nullptr; }))
+        return std::nullopt;
     HeldBox* box = untaken();
     box->taken = true;
     return box->record;
@@ -82,7 +84,8 @@ std::optional<CMessageBoxRecord> CScriptedMessageBoxPresenter::WaitForHeldBox(st
 void CScriptedMessageBoxPresenter::AnswerHeldBox(int button)
 {
     std::lock_guard lock(m_mutex);
-    if (m_held.empty()) return;
+    if (m_held.empty())
+        return;
     m_held.front()->answer = button;
     m_held.pop_front();
     m_changed.notify_all();
@@ -92,7 +95,8 @@ void CScriptedMessageBoxPresenter::SetMainWindow(CWnd* window)
 {
     std::lock_guard lock(m_mutex);
     m_main = window;
-    if (window) m_windows.insert(window);
+    if (window)
+        m_windows.insert(window);
 }
 
 void CScriptedMessageBoxPresenter::SetFocusWindow(CWnd* window)
@@ -100,7 +104,8 @@ void CScriptedMessageBoxPresenter::SetFocusWindow(CWnd* window)
     std::lock_guard lock(m_mutex);
     m_focus = window;
     m_focusThread = std::this_thread::get_id();
-    if (window) m_windows.insert(window);
+    if (window)
+        m_windows.insert(window);
 }
 
 void CScriptedMessageBoxPresenter::AddWindow(CWnd* window)
@@ -113,6 +118,8 @@ void CScriptedMessageBoxPresenter::RemoveWindow(CWnd* window)
 {
     std::lock_guard lock(m_mutex);
     m_windows.erase(window);
-    if (m_main == window) m_main = nullptr;
-    if (m_focus == window) m_focus = nullptr;
+    if (m_main == window)
+        m_main = nullptr;
+    if (m_focus == window)
+        m_focus = nullptr;
 }

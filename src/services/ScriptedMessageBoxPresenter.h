@@ -55,7 +55,7 @@ private:
     struct HeldBox {
         CMessageBoxRecord record;
         std::optional<int> answer;
-        bool taken = false;   // handed to the test by WaitForHeldBox
+        bool taken = false; // handed to the test by WaitForHeldBox
     };
 
     mutable std::mutex m_mutex;
@@ -63,7 +63,7 @@ private:
     std::vector<CMessageBoxRecord> m_boxes;
     std::deque<int> m_answers;
     bool m_hold = false;
-    std::deque<HeldBox*> m_held;   // boxes waiting on their threads, oldest first
+    std::deque<HeldBox*> m_held; // boxes waiting on their threads, oldest first
     CWnd* m_main = nullptr;
     CWnd* m_focus = nullptr;
     std::thread::id m_focusThread;

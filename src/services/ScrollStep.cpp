@@ -22,7 +22,8 @@ CScrollStep ComputeScrollStep(int code, int thumb, int step, int position, int r
         d = range - position;
         p = range;
     }
-    if (range <= 0) return result;
+    if (range <= 0)
+        return result;
     result.position = p;
     result.scrolled = -d;
     result.changed = true;

@@ -16,7 +16,7 @@ enum EScrollCode {
 struct CScrollStep {
     int position = 0;
     int scrolled = 0;
-    bool changed = false;   // false: the window is left alone
+    bool changed = false; // false: the window is left alone
 };
 
 // A line moves by `step`, a page by twice the step, the thumb to its position

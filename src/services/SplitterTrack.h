@@ -34,8 +34,10 @@ public:
     }
     int Clamp(int value) const
     {
-        if (value < m_minimum) return m_minimum;
-        if (value > m_maximum) return m_maximum;
+        if (value < m_minimum)
+            return m_minimum;
+        if (value > m_maximum)
+            return m_maximum;
         return value;
     }
     bool IsDragging() const { return m_dragging; }

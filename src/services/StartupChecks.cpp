@@ -15,11 +15,12 @@ namespace {
 constexpr int kInstallationCaption = 62777;
 constexpr int kInstallationText = 62778;
 
-}  // namespace
+} // namespace
 
 bool ConfirmInstallation(const CString& programFolder, CWnd* owner)
 {
-    if (CheckInstallation(programFolder)) return true;
+    if (CheckInstallation(programFolder))
+        return true;
     ShowMessageBox(kInstallationCaption, kInstallationText, mb::OK | mb::ICONERROR, owner);
     return false;
 }

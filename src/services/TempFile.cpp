@@ -6,5 +6,6 @@
 
 CTempFile::~CTempFile()
 {
-    if (!m_path.IsEmpty()) ::unlink(ToForwardSlashes(m_path));
+    if (!m_path.IsEmpty())
+        ::unlink(ToForwardSlashes(m_path));
 }

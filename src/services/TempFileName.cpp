@@ -26,14 +26,16 @@ class CPrivateTempFolder {
 public:
     ~CPrivateTempFolder()
     {
-        if (!m_path.empty()) DeleteFolderTree(CString(m_path));
+        if (!m_path.empty())
+            DeleteFolderTree(CString(m_path));
     }
 
     std::string Get()
     {
         std::lock_guard lock(m_mutex);
         struct stat st {};
-        if (m_path.empty() || ::lstat(m_path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) Make();
+        if (m_path.empty() || ::lstat(m_path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+            Make();
         return m_path;
     }
 
@@ -42,8 +44,7 @@ private:
     {
         std::string pattern = SystemTempFolder() + "/quillmarch-XXXXXX";
         if (!::mkdtemp(pattern.data())) {
-            throw FileError("Cannot create a temporary folder in " + SystemTempFolder() + ": " +
-                            std::strerror(errno));
+            throw FileError("Cannot create a temporary folder in " + SystemTempFolder() + ": " + std::strerror(errno));
         }
         m_path = pattern;
     }
@@ -58,7 +59,7 @@ CPrivateTempFolder& PrivateFolder()
     return folder;
 }
 
-}  // namespace
+} // namespace
 
 CString GetPrivateTempFolder()
 {
@@ -69,7 +70,8 @@ CString GetTempFileNameQM()
 {
     std::string pattern = PrivateFolder().Get() + "/QMXXXXXX.tmp";
     int fd = ::mkostemps(pattern.data(), 4, O_CLOEXEC);
-    if (fd < 0) throw FileError("Cannot create a temporary file in " + pattern + ": " + std::strerror(errno));
+    if (fd < 0)
+        throw FileError("Cannot create a temporary file in " + pattern + ": " + std::strerror(errno));
     ::close(fd);
     return CString(pattern);
 }

@@ -3,7 +3,6 @@
 #include "gdi/DC.h"
 #include "gdi/EdgeFlags.h"
 #include "services/PlaceholderText.h"
-#include "tourproject/TourProject.h"
 #include "skin/ButtonKindCounters.h"
 #include "skin/PictureSize.h"
 #include "skin/SkinEnvironment.h"
@@ -12,6 +11,7 @@
 #include "skin/TextAlignChoices.h"
 #include "surface/DrawingIterator.h"
 #include "surface/SkinElementVisitor.h"
+#include "tourproject/TourProject.h"
 
 namespace {
 

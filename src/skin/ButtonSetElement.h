@@ -1,10 +1,10 @@
 #pragma once
 
-#include "pictures/DisplayPicture.h"
 #include "gdi/Font.h"
+#include "pictures/DisplayPicture.h"
+#include "props/FontSpec.h"
 #include "skin/SkinField.h"
 #include "skin/TabledSkinElement.h"
-#include "props/FontSpec.h"
 #include "surface/SkinElement.h"
 
 // A button of the tour window: one of 17 kinds, each with its own running

@@ -1,16 +1,16 @@
 #include "skin/ImageCanvasElement.h"
 
 #include "pictures/DisplayPicture.h"
+#include "props/PropertyCategoryItem.h"
+#include "props/PropertyPanelInterface.h"
 #include "res/ResourceLibrary.h"
-#include "tourproject/TourProject.h"
 #include "skin/CanvasView.h"
 #include "skin/SkinEnvironment.h"
 #include "skin/SkinStringIds.h"
-#include "props/PropertyCategoryItem.h"
-#include "props/PropertyPanelInterface.h"
 #include "surface/Canvas.h"
 #include "surface/DesignSurface.h"
 #include "surface/DesignView.h"
+#include "tourproject/TourProject.h"
 
 CString CImageCanvasElement::GetName() const
 {

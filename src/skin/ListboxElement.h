@@ -1,10 +1,10 @@
 #pragma once
 
 #include "gdi/Font.h"
+#include "props/FontSpec.h"
 #include "skin/ScrollBarLook.h"
 #include "skin/SkinField.h"
 #include "skin/TabledSkinElement.h"
-#include "props/FontSpec.h"
 #include "surface/SkinElement.h"
 
 // The list of scene names of the tour window, as a mock-up: its name where

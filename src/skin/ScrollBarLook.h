@@ -1,9 +1,9 @@
 #pragma once
 
-#include "pictures/DisplayPicture.h"
 #include "base/CString.h"
 #include "base/Color.h"
 #include "base/Rect.h"
+#include "pictures/DisplayPicture.h"
 
 #include <map>
 

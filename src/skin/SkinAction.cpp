@@ -1,7 +1,7 @@
 #include "skin/SkinAction.h"
 
-#include "skin/SkinPaths.h"
 #include "props/PropertyNames.h"
+#include "skin/SkinPaths.h"
 
 CString ActionDisplayText(const CSkinAction& action)
 {

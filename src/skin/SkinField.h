@@ -2,8 +2,8 @@
 
 #include "base/CString.h"
 #include "base/Color.h"
-#include "skin/SkinAction.h"
 #include "props/FontSpec.h"
+#include "skin/SkinAction.h"
 #include "xml/SchemaClasses.h"
 
 #include <functional>
@@ -28,7 +28,8 @@ using CSkinPathResolver = std::function<CString(const CString& stored, CSkinPath
 // One row of a property list: it makes the row from the element (null when
 // the element shows no such row) and reads the row back into the element
 // (none: the row is not read back).
-template <class E> struct CSkinRow {
+template <class E>
+struct CSkinRow {
     std::function<std::unique_ptr<CPropertyItem>(const E&)> make;
     std::function<void(E&, const CPropertyItem&)> read;
 };
@@ -36,25 +37,29 @@ template <class E> struct CSkinRow {
 // One child of an element's XML form: it appends the child to `parent` (the
 // folder text is the path of the file being written) and reads it back from
 // `parent`.
-template <class E> struct CSkinXml {
+template <class E>
+struct CSkinXml {
     std::function<void(const E&, const CNode& parent, const CString& folder)> write;
     std::function<void(E&, const CNode& parent, const CSkinPathResolver& resolve)> read;
 };
 
-template <class E> struct CSkinField {
+template <class E>
+struct CSkinField {
     CSkinRow<E> row;
     CSkinXml<E> xml;
 };
 
 // A category of the property list after the placement head (expanded, with
 // a summary), with its rows.
-template <class E> struct CSkinCategory {
+template <class E>
+struct CSkinCategory {
     int caption;
     int description;
     std::vector<CSkinRow<E>> rows;
 };
 
-template <class E> struct CSkinKind {
+template <class E>
+struct CSkinKind {
     // The descriptions of the Position and Size sub-categories of the head.
     int positionDescription;
     int sizeDescription;
@@ -75,7 +80,8 @@ struct CSkinChoices {
 
 // The same object of the element class C bound to the element of `node`,
 // so that C's accessors work on it.
-template <class C> C BindAs(const CNode& node)
+template <class C>
+C BindAs(const CNode& node)
 {
     return C(node, node.GetDomNode());
 }
@@ -84,9 +90,12 @@ template <class C> C BindAs(const CNode& node)
 // E's members or callables taking the element; the XML accessors are those
 // of the control's class (or of a nested element's), which the parent node
 // is bound to.
-template <class E> struct CSkinFields {
-    template <class T> using Get = std::function<T(const E&)>;
-    template <class T> using Set = std::function<void(E&, T)>;
+template <class E>
+struct CSkinFields {
+    template <class T>
+    using Get = std::function<T(const E&)>;
+    template <class T>
+    using Set = std::function<void(E&, T)>;
 
     template <class C>
     static CSkinField<E> Color(Get<COLORREF> get, Set<COLORREF> set, int caption, int description,

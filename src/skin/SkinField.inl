@@ -1,15 +1,15 @@
 // The factories of skin/SkinField.h.
 
-#include "res/ResourceLibrary.h"
-#include "skin/SkinEnvironment.h"
-#include "skin/SkinPaths.h"
-#include "skin/SkinXmlValues.h"
 #include "props/PropValue.h"
 #include "props/PropertyCategoryItem.h"
 #include "props/PropertyKinds.h"
 #include "props/PropertyNames.h"
 #include "props/PropertyRowFactory.h"
 #include "props/PropertyValueItem.h"
+#include "res/ResourceLibrary.h"
+#include "skin/SkinEnvironment.h"
+#include "skin/SkinPaths.h"
+#include "skin/SkinXmlValues.h"
 
 template <class E>
 template <class C>
@@ -256,12 +256,14 @@ CSkinRow<E> CSkinFields<E>::SubCategory(int caption, bool summary, int descripti
             }};
 }
 
-template <class E> CSkinRow<E> CSkinFields<E>::OnlyWhen(std::function<bool(const E&)> when, CSkinRow<E> row)
+template <class E>
+CSkinRow<E> CSkinFields<E>::OnlyWhen(std::function<bool(const E&)> when, CSkinRow<E> row)
 {
     return {[=](const E& e) { return when(e) ? row.make(e) : nullptr; }, row.read};
 }
 
-template <class E> CSkinRow<E> CSkinFields<E>::ReadOnly(CSkinRow<E> row)
+template <class E>
+CSkinRow<E> CSkinFields<E>::ReadOnly(CSkinRow<E> row)
 {
     return {[=](const E& e) {
                 std::unique_ptr<CPropertyItem> made = row.make(e);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "skin/SkinField.h"
-#include "skin/SkinXmlValues.h"
 #include "props/CurrentPropertyPanel.h"
 #include "props/KeptRows.h"
 #include "props/PlacementRows.h"
@@ -9,6 +7,8 @@
 #include "props/PropertyPanelInterface.h"
 #include "props/PropertyRowFactory.h"
 #include "props/PropertyStringIds.h"
+#include "skin/SkinField.h"
+#include "skin/SkinXmlValues.h"
 
 // The operations that run a kind's table (skin/SkinField.h) on an element.
 
@@ -58,7 +58,8 @@ void FillSkinProperties(const E& element, const CSkinKind<E>& kind, CSkinRowStat
 
 // Reads the rows of the table's categories back, in row order (the head is
 // the caller's: state.placement).
-template <class E> void ApplySkinRows(E& element, const CSkinKind<E>& kind, const CSkinRowState& state)
+template <class E>
+void ApplySkinRows(E& element, const CSkinKind<E>& kind, const CSkinRowState& state)
 {
     int slot = 0;
     for (const CSkinCategory<E>& category : kind.categories) {
@@ -72,7 +73,8 @@ template <class E> void ApplySkinRows(E& element, const CSkinKind<E>& kind, cons
 }
 
 // The head through the element's setters, then the table's rows.
-template <class E> void ApplySkinProperties(E& element, const CSkinKind<E>& kind, const CSkinRowState& state)
+template <class E>
+void ApplySkinProperties(E& element, const CSkinKind<E>& kind, const CSkinRowState& state)
 {
     state.placement.Apply(element);
     ApplySkinRows(element, kind, state);

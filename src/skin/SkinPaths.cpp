@@ -1,8 +1,8 @@
 #include "skin/SkinPaths.h"
 
 #include "services/PathUtilities.h"
-#include "tourproject/TourProject.h"
 #include "skin/SkinEnvironment.h"
+#include "tourproject/TourProject.h"
 
 CString RelativeToFile(const CString& file, const CString& path)
 {

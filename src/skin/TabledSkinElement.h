@@ -41,7 +41,10 @@ public:
     }
 
 protected:
-    template <class... Args> explicit CTabledSkinElement(Args&&... args) : Base(std::forward<Args>(args)...) {}
+    template <class... Args>
+    explicit CTabledSkinElement(Args&&... args) : Base(std::forward<Args>(args)...)
+    {
+    }
 
     E& Self() { return static_cast<E&>(*this); }
     const E& Self() const { return static_cast<const E&>(*this); }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "gdi/Font.h"
-#include "skin/SkinField.h"
 #include "props/FontSpec.h"
 #include "props/PropertyStringIds.h"
+#include "skin/SkinField.h"
 #include "surface/SkinElement.h"
 
 // The text areas of the tour window that show a text of the tour (the scene

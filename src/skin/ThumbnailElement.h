@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pictures/DisplayPicture.h"
 #include "gdi/Brush.h"
 #include "gdi/Pen.h"
+#include "pictures/DisplayPicture.h"
 #include "skin/ScrollBarLook.h"
 #include "skin/SkinField.h"
 #include "skin/TabledSkinElement.h"

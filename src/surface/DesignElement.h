@@ -65,7 +65,11 @@ protected:
     // Copies the bounds and the lock, not the handle table (for the kinds'
     // Duplicate).
     CDesignElement(const CDesignElement& other)
-        : m_x(other.m_x), m_y(other.m_y), m_width(other.m_width), m_height(other.m_height), m_locked(other.m_locked)
+        : m_x(other.m_x),
+          m_y(other.m_y),
+          m_width(other.m_width),
+          m_height(other.m_height),
+          m_locked(other.m_locked)
     {
     }
 

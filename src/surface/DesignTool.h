@@ -18,10 +18,10 @@ public:
     CDrawing* GetDrawing() const { return m_drawing; }
 
     // The commands of the canvas context menus and the Delete key.
-    virtual void OnLockCmd() = 0;            // 32786
-    virtual void OnCopyCmd() = 0;            // 32787
-    virtual void OnSendToBackCmd() = 0;      // 32785
-    virtual void OnBringToFrontCmd() = 0;    // 32784
+    virtual void OnLockCmd() = 0;         // 32786
+    virtual void OnCopyCmd() = 0;         // 32787
+    virtual void OnSendToBackCmd() = 0;   // 32785
+    virtual void OnBringToFrontCmd() = 0; // 32784
     virtual void OnDeleteSelection() = 0;
     // 32788, with the point of the last right-button press on the canvas.
     virtual void OnPasteCmd(int x, int y) = 0;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "pictures/DisplayPicture.h"
 #include "base/CString.h"
 #include "base/Color.h"
 #include "base/Rect.h"
 #include "gdi/Bitmap.h"
+#include "pictures/DisplayPicture.h"
 
 #include <functional>
 
@@ -17,7 +17,7 @@ class CDesignSurface;
 // grips and dotted frames of the selection.
 class CDesignView {
 public:
-    static constexpr COLORREF kSelectionColor = 0xFF0000;   // blue
+    static constexpr COLORREF kSelectionColor = 0xFF0000; // blue
 
     CDesignView();
     virtual ~CDesignView();

@@ -1,12 +1,12 @@
 #include "surface/DrawObject.h"
 
 #include "gdi/BackgroundModes.h"
-#include "pictures/DisplayPicture.h"
 #include "gdi/DC.h"
 #include "gdi/ExtTextOutFlags.h"
 #include "gdi/PenStyles.h"
 #include "gdi/StockObjects.h"
 #include "gdi/TextAlignFlags.h"
+#include "pictures/DisplayPicture.h"
 #include "surface/GeometryTracker.h"
 #include "xml/SchemaClasses.h"
 
@@ -54,7 +54,9 @@ CDrawObject::CDrawObject()
 }
 
 CDrawObject::CDrawObject(const CDrawObject& other)
-    : CDesignElement(other), m_anchorX(other.m_anchorX), m_anchorY(other.m_anchorY)
+    : CDesignElement(other),
+      m_anchorX(other.m_anchorX),
+      m_anchorY(other.m_anchorY)
 {
     WireHandles();
 }
@@ -63,8 +65,8 @@ CDrawObject::~CDrawObject() = default;
 
 void CDrawObject::WireHandles()
 {
-    CResizeHandle* handles[kHandleCount] = {&m_bottom, &m_right, &m_bottomLeft, &m_bottomRight,
-                                            &m_left,   &m_topLeft, &m_topRight, &m_top};
+    CResizeHandle* handles[kHandleCount] = {&m_bottom, &m_right,   &m_bottomLeft, &m_bottomRight,
+                                            &m_left,   &m_topLeft, &m_topRight,   &m_top};
     for (int k = 0; k < kHandleCount; ++k) {
         m_handles[k] = handles[k];
         handles[k]->SetOwner(this);

@@ -13,7 +13,7 @@ namespace {
 int Scaled(int value, float factor)
 {
     float product = static_cast<float>(value) * factor;
-    constexpr float kLimit = 2147483520.0f;   // the largest float below 2^31
+    constexpr float kLimit = 2147483520.0f; // the largest float below 2^31
     if (product >= kLimit) {
         return std::numeric_limits<int>::max();
     }

@@ -14,8 +14,8 @@ bool CGeometryTracker::Differs() const
     if (!tracked) {
         return true;
     }
-    return tracked->GetX() != GetX() || tracked->GetY() != GetY() || tracked->GetWidth() != GetWidth()
-        || tracked->GetHeight() != GetHeight();
+    return tracked->GetX() != GetX() || tracked->GetY() != GetY() || tracked->GetWidth() != GetWidth() ||
+           tracked->GetHeight() != GetHeight();
 }
 
 void CGeometryTracker::Restore() const

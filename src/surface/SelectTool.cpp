@@ -196,7 +196,8 @@ void CSelectTool::PasteAt(int x, int y)
         if (!object || !CanPaste(object)) {
             continue;
         }
-        std::unique_ptr<CDrawObject> copy = object->Duplicate(x + object->GetX() - anchorX, y + object->GetY() - anchorY);
+        std::unique_ptr<CDrawObject> copy =
+            object->Duplicate(x + object->GetX() - anchorX, y + object->GetY() - anchorY);
         if (!copy) {
             continue;
         }

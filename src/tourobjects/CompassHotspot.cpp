@@ -2,8 +2,6 @@
 
 #include "gdi/BackgroundModes.h"
 #include "gdi/DC.h"
-#include "services/PathUtilities.h"
-#include "services/PlaceholderText.h"
 #include "props/PropertyCategoryItem.h"
 #include "props/PropertyKinds.h"
 #include "props/PropertyNames.h"
@@ -11,6 +9,8 @@
 #include "props/PropertyRowFactory.h"
 #include "props/PropertyStringIds.h"
 #include "props/PropertyValueItem.h"
+#include "services/PathUtilities.h"
+#include "services/PlaceholderText.h"
 #include "tourobjects/TourObjectServices.h"
 #include "tourobjects/TourProjectQueries.h"
 #include "tourobjects/TourStringIds.h"
@@ -20,8 +20,11 @@
 #include <algorithm>
 
 CCompassHotspot::CCompassHotspot(const CCompassHotspot& other)
-    : CMapHotspot(other), m_brightness(other.m_brightness), m_initialAngle(other.m_initialAngle),
-      m_linkedScene(other.m_linkedScene), m_borderColor(other.m_borderColor)
+    : CMapHotspot(other),
+      m_brightness(other.m_brightness),
+      m_initialAngle(other.m_initialAngle),
+      m_linkedScene(other.m_linkedScene),
+      m_borderColor(other.m_borderColor)
 {
 }
 

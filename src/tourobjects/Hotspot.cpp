@@ -1,7 +1,5 @@
 #include "tourobjects/Hotspot.h"
 
-#include "res/ResourceLibrary.h"
-#include "services/PathUtilities.h"
 #include "props/PropertyCategoryItem.h"
 #include "props/PropertyKinds.h"
 #include "props/PropertyNames.h"
@@ -9,15 +7,24 @@
 #include "props/PropertyRowFactory.h"
 #include "props/PropertyStringIds.h"
 #include "props/PropertyValueItem.h"
+#include "res/ResourceLibrary.h"
+#include "services/PathUtilities.h"
 #include "tourobjects/TourStringIds.h"
 #include "tourobjects/TourXml.h"
 
 CHotspot::CHotspot(EHotspotKind kind) : m_kind(kind) {}
 
 CHotspot::CHotspot(const CHotspot& other)
-    : CDrawObject(other), m_kind(other.m_kind), m_number(other.m_number), m_color(other.m_color),
-      m_visible(other.m_visible), m_hint(other.m_hint), m_hintColor(other.m_hintColor), m_image(other.m_image),
-      m_moImage(other.m_moImage), m_mdImage(other.m_mdImage)
+    : CDrawObject(other),
+      m_kind(other.m_kind),
+      m_number(other.m_number),
+      m_color(other.m_color),
+      m_visible(other.m_visible),
+      m_hint(other.m_hint),
+      m_hintColor(other.m_hintColor),
+      m_image(other.m_image),
+      m_moImage(other.m_moImage),
+      m_mdImage(other.m_mdImage)
 {
 }
 

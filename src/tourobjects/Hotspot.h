@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pictures/DisplayPicture.h"
 #include "base/CString.h"
 #include "base/Color.h"
+#include "pictures/DisplayPicture.h"
 #include "props/KeptRows.h"
 #include "props/PlacementRows.h"
 #include "surface/DrawObject.h"
@@ -86,7 +86,8 @@ protected:
 
     // A new hotspot of the kind at (x, y) with the given size, through
     // SetBoundsChecked.
-    template <class Kind> static std::unique_ptr<CDrawObject> CreateOfKind(int x, int y, int size)
+    template <class Kind>
+    static std::unique_ptr<CDrawObject> CreateOfKind(int x, int y, int size)
     {
         auto created = std::make_unique<Kind>();
         created->SetBoundsChecked(x, y, size, size);
@@ -94,7 +95,8 @@ protected:
     }
     // A copy of the hotspot with all its properties at (x, y), taking its
     // kind's next number as a new hotspot of the kind would.
-    template <class Kind> static std::unique_ptr<CDrawObject> PasteCopy(const Kind& source, int x, int y)
+    template <class Kind>
+    static std::unique_ptr<CDrawObject> PasteCopy(const Kind& source, int x, int y)
     {
         auto copy = std::make_unique<Kind>(source);
         copy->SetX(x);

@@ -26,19 +26,14 @@ int HotspotNameStringId(EHotspotKind kind)
 {
     switch (kind) {
     case EHotspotKind::SceneImage:
-    case EHotspotKind::MapImage:
-        return IDS_IMAGE_HOTSPOT_NAME;
+    case EHotspotKind::MapImage: return IDS_IMAGE_HOTSPOT_NAME;
     case EHotspotKind::SceneSound:
-    case EHotspotKind::MapSound:
-        return IDS_SOUND_HOTSPOT_NAME;
+    case EHotspotKind::MapSound: return IDS_SOUND_HOTSPOT_NAME;
     case EHotspotKind::SceneTour:
-    case EHotspotKind::MapTour:
-        return IDS_TOUR_HOTSPOT_NAME;
+    case EHotspotKind::MapTour: return IDS_TOUR_HOTSPOT_NAME;
     case EHotspotKind::SceneUrl:
-    case EHotspotKind::MapUrl:
-        return IDS_URL_HOTSPOT_NAME;
-    case EHotspotKind::Compass:
-        return IDS_COMPASS_NAME;
+    case EHotspotKind::MapUrl: return IDS_URL_HOTSPOT_NAME;
+    case EHotspotKind::Compass: return IDS_COMPASS_NAME;
     }
     return 0;
 }

@@ -8,7 +8,8 @@
 // What image hotspots on a scene and on the map share, over their base
 // (CSceneHotspot or CMapHotspot): the linked scene, the image path of the
 // scene that a click shows, and its row.
-template <class Base> class CImageHotspotKind : public Base {
+template <class Base>
+class CImageHotspotKind : public Base {
 public:
     // The linked scene (the reader's setter).
     void SetImage(const CString& linkedScene) { m_linkedScene = linkedScene; }

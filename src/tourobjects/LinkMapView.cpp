@@ -2,7 +2,6 @@
 
 #include "gdi/DC.h"
 #include "gdi/PenStyles.h"
-#include "tourproject/TourProject.h"
 #include "surface/DesignSurface.h"
 #include "surface/Drawing.h"
 #include "surface/LinkVisitor.h"
@@ -10,6 +9,7 @@
 #include "tourobjects/LinkMapNode.h"
 #include "tourobjects/SceneImageHotspot.h"
 #include "tourobjects/TourObjectServices.h"
+#include "tourproject/TourProject.h"
 
 namespace {
 

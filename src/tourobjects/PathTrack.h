@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pictures/DisplayPicture.h"
 #include "base/CString.h"
 #include "gdi/Font.h"
+#include "pictures/DisplayPicture.h"
 #include "props/KeptRows.h"
 #include "surface/DrawObject.h"
 

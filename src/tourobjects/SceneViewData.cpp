@@ -1,10 +1,10 @@
 #include "tourobjects/SceneViewData.h"
 
 #include "services/PanoViewerInterface.h"
-#include "tourproject/TourProject.h"
 #include "tourobjects/Hotspot.h"
 #include "tourobjects/HotspotEditor.h"
 #include "tourobjects/TruncatedInt.h"
+#include "tourproject/TourProject.h"
 
 namespace {
 

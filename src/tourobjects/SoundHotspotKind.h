@@ -9,7 +9,8 @@
 // What sound hotspots on a scene and on the map share, over their base
 // (CSceneHotspot or CMapHotspot): the sound file that a click plays, and its
 // row.
-template <class Base> class CSoundHotspotKind : public Base {
+template <class Base>
+class CSoundHotspotKind : public Base {
 public:
     void SetSoundFile(const CString& path) { m_soundFile = path; }
     const CString& GetSoundFile() const { return m_soundFile; }

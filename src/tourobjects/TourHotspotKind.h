@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/CString.h"
-#include "res/ResourceLibrary.h"
 #include "props/PropertyItem.h"
+#include "res/ResourceLibrary.h"
 #include "tourobjects/HotspotKindRows.h"
 #include "tourobjects/HotspotNumbering.h"
 #include "tourobjects/TourStringIds.h"
@@ -10,7 +10,8 @@
 // What tour hotspots on a scene and on the map share, over their base
 // (CSceneHotspot or CMapHotspot): the name of the tour path that a click
 // plays, and its row.
-template <class Base> class CTourHotspotKind : public Base {
+template <class Base>
+class CTourHotspotKind : public Base {
 public:
     // Also sets the tour path to the automatic path of the tour-path page.
     void AssignNumber() override

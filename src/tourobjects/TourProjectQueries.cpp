@@ -1,8 +1,8 @@
 #include "tourobjects/TourProjectQueries.h"
 
-#include "tourproject/TourProject.h"
 #include "surface/DrawObject.h"
 #include "tourobjects/TourObjectServices.h"
+#include "tourproject/TourProject.h"
 
 CString SceneNameOf(const CString& imagePath)
 {

@@ -10,7 +10,8 @@
 // What URL hotspots on a scene and on the map share, over their base
 // (CSceneHotspot or CMapHotspot): the web address that a click opens, the
 // browser window it opens in (see UrlTarget.h), and their rows.
-template <class Base> class CUrlHotspotKind : public Base {
+template <class Base>
+class CUrlHotspotKind : public Base {
 public:
     void SetHref(const CString& href) { m_href = href; }
     const CString& GetHref() const { return m_href; }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/CString.h"
+#include "surface/Drawing.h"
 #include "tourproject/ProjectSettings.h"
 #include "tourproject/SceneRecord.h"
-#include "surface/Drawing.h"
 
 #include <memory>
 #include <vector>

@@ -19,20 +19,28 @@ bool CBitmapButton::LoadBitmaps(int up, int down, int focus, int disabled)
     return !upBitmap.IsEmpty();
 }
 
-void CBitmapButton::SetBitmaps(const CUiBitmap& up, const CUiBitmap& down, const CUiBitmap& focus, const CUiBitmap& disabled)
+void CBitmapButton::SetBitmaps(const CUiBitmap& up, const CUiBitmap& down, const CUiBitmap& focus,
+                               const CUiBitmap& disabled)
 {
     auto* button = dynamic_cast<wxAnyButton*>(GetWx());
-    if (!button) return;
-    if (!up.IsEmpty()) button->SetBitmapLabel(up.GetWx());
-    if (!down.IsEmpty()) button->SetBitmapPressed(down.GetWx());
-    if (!focus.IsEmpty()) button->SetBitmapFocus(focus.GetWx());
-    if (!disabled.IsEmpty()) button->SetBitmapDisabled(disabled.GetWx());
+    if (!button)
+        return;
+    if (!up.IsEmpty())
+        button->SetBitmapLabel(up.GetWx());
+    if (!down.IsEmpty())
+        button->SetBitmapPressed(down.GetWx());
+    if (!focus.IsEmpty())
+        button->SetBitmapFocus(focus.GetWx());
+    if (!disabled.IsEmpty())
+        button->SetBitmapDisabled(disabled.GetWx());
 }
 
 bool CBitmapButton::AutoLoad(int id, CWnd* parent)
 {
-    if (!SubclassDlgItem(id, parent)) return false;
+    if (!SubclassDlgItem(id, parent))
+        return false;
     const std::string base = GetWindowText().str();
-    if (base.empty()) return false;
+    if (base.empty())
+        return false;
     return LoadBitmaps(base + "U", base + "D", base + "F", base + "X");
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/UiBitmap.h"
 #include "ui/Button.h"
+#include "ui/UiBitmap.h"
 
 #include <string>
 

@@ -14,7 +14,7 @@ constexpr int BN_DOUBLECLICKED = 5;
 constexpr int EN_CHANGE = 0x300;
 constexpr int EN_SETFOCUS = 0x100;
 constexpr int EN_KILLFOCUS = 0x200;
-constexpr int EN_RETURN = 0x301;   // Enter in an edit, for edits that take it
+constexpr int EN_RETURN = 0x301; // Enter in an edit, for edits that take it
 constexpr int LBN_SELCHANGE = 1;
 constexpr int LBN_DBLCLK = 2;
 constexpr int LBN_SETFOCUS = 4;
@@ -38,7 +38,7 @@ constexpr unsigned LVIF_STATE = 0x0008;
 // LVN_ITEMCHANGED, which state changed from what to what.
 struct CNotifyInfo {
     int item = -1;
-    unsigned changed = 0;    // LVIF_STATE when the state changed
+    unsigned changed = 0; // LVIF_STATE when the state changed
     unsigned oldState = 0;
     unsigned newState = 0;
 };
@@ -47,7 +47,7 @@ struct CNotifyInfo {
 struct CCmdMsg {
     int id = 0;
     int code = CN_COMMAND;
-    CCmdUI* update = nullptr;           // set for CN_UPDATE_COMMAND_UI
+    CCmdUI* update = nullptr; // set for CN_UPDATE_COMMAND_UI
     const CNotifyInfo* notify = nullptr;
-    bool probe = false;                 // only ask whether a handler exists; run nothing
+    bool probe = false; // only ask whether a handler exists; run nothing
 };

@@ -28,7 +28,8 @@ void CCommandMap::OnUpdateRange(int firstId, int lastId, UpdateHandler handler)
 const CCommandMap::Entry* CCommandMap::Find(int id, int code) const
 {
     for (const auto& e : m_entries) {
-        if (e.code == code && id >= e.firstId && id <= e.lastId) return &e;
+        if (e.code == code && id >= e.firstId && id <= e.lastId)
+            return &e;
     }
     return nullptr;
 }
@@ -36,10 +37,13 @@ const CCommandMap::Entry* CCommandMap::Find(int id, int code) const
 bool CCommandMap::Dispatch(const CCmdMsg& msg) const
 {
     const Entry* entry = Find(msg.id, msg.code);
-    if (!entry) return false;
-    if (msg.probe) return true;
+    if (!entry)
+        return false;
+    if (msg.probe)
+        return true;
     if (msg.code == CN_UPDATE_COMMAND_UI) {
-        if (msg.update) entry->update(*msg.update);
+        if (msg.update)
+            entry->update(*msg.update);
     } else if (entry->range) {
         entry->range(msg.id);
     } else {

@@ -35,9 +35,9 @@ private:
         int firstId;
         int lastId;
         int code;
-        NotifyHandler notify;   // commands and notifications
-        RangeHandler range;     // command ranges
-        UpdateHandler update;   // update handlers
+        NotifyHandler notify; // commands and notifications
+        RangeHandler range;   // command ranges
+        UpdateHandler update; // update handlers
     };
     const Entry* Find(int id, int code) const;
 

@@ -1,7 +1,7 @@
 #include "ui/Cursor.h"
 
-#include "ui/UiBitmap.h"
 #include "ui/ResourceSource.h"
+#include "ui/UiBitmap.h"
 
 CCursor CCursor::Standard(EStandardCursor kind)
 {
@@ -24,14 +24,16 @@ CCursor CCursor::Standard(EStandardCursor kind)
 CCursor CCursor::Load(int id)
 {
     const CPictureResource* picture = FindPictureResource("cursor", id);
-    if (!picture) return {};
+    if (!picture)
+        return {};
     return FromBytes(picture->bytes, picture->hotSpot.x, picture->hotSpot.y);
 }
 
 CCursor CCursor::FromBytes(const std::string& bytes, int hotX, int hotY)
 {
     wxImage image = DecodeWxImage(bytes);
-    if (!image.IsOk()) return {};
+    if (!image.IsOk())
+        return {};
     image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, hotX);
     image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, hotY);
     return CCursor(wxCursor(image));

@@ -19,17 +19,21 @@ constexpr int kFirstCommandId = 0x8000;
 long ScrollStyle(const CDialogTemplate& t)
 {
     long style = 0;
-    if (t.styles.count("vscroll")) style |= wxVSCROLL;
-    if (t.styles.count("hscroll")) style |= wxHSCROLL;
+    if (t.styles.count("vscroll"))
+        style |= wxVSCROLL;
+    if (t.styles.count("hscroll"))
+        style |= wxHSCROLL;
     return style;
 }
 
-}  // namespace
+} // namespace
 
 CDialog::CDialog(int templateId, CWnd* parent) : m_templateId(templateId), m_parent(parent) {}
 
 CDialog::CDialog(CDialogTemplate dialogTemplate, CWnd* parent)
-    : m_templateId(dialogTemplate.id), m_given(std::move(dialogTemplate)), m_parent(parent)
+    : m_templateId(dialogTemplate.id),
+      m_given(std::move(dialogTemplate)),
+      m_parent(parent)
 {
 }
 
@@ -53,7 +57,8 @@ bool CDialog::Create(int templateId, CWnd* parent)
 
 bool CDialog::Create(const CDialogTemplate& dialogTemplate, CWnd* parent)
 {
-    if (HasWindow()) return false;
+    if (HasWindow())
+        return false;
     m_built = dialogTemplate;
     const CDialogTemplate& t = *m_built;
     const wxSize size(t.size.cx, t.size.cy);
@@ -68,10 +73,12 @@ bool CDialog::Create(const CDialogTemplate& dialogTemplate, CWnd* parent)
         dialog->SetClientSize(size);
         window = dialog;
     } else {
-        if (!parent || !parent->GetWx()) return false;
+        if (!parent || !parent->GetWx())
+            return false;
         auto* panel = new wxPanel();
         panel->Hide();
-        if (!panel->Create(parent->GetWx(), ToWxId(t.id), wxPoint(0, 0), size, wxTAB_TRAVERSAL | wxBORDER_NONE | ScrollStyle(t))) {
+        if (!panel->Create(parent->GetWx(), ToWxId(t.id), wxPoint(0, 0), size,
+                           wxTAB_TRAVERSAL | wxBORDER_NONE | ScrollStyle(t))) {
             delete panel;
             return false;
         }
@@ -85,9 +92,11 @@ bool CDialog::Create(const CDialogTemplate& dialogTemplate, CWnd* parent)
 
 int CDialog::DoModal()
 {
-    if (HasWindow()) return -1;
+    if (HasWindow())
+        return -1;
     const CDialogTemplate* found = ResolveTemplate();
-    if (!found) return -1;
+    if (!found)
+        return -1;
     m_built = *found;
     const CDialogTemplate& t = *m_built;
     wxWindow* owner = DialogOwnerWindow(m_parent);
@@ -104,9 +113,10 @@ int CDialog::DoModal()
     BuildControls(dialog.get(), t);
     OnInitDialog();
     // OnInitDialog may already have ended the dialog.
-    if (m_result == -1) dialog->ShowModal();
+    if (m_result == -1)
+        dialog->ShowModal();
     m_modal = nullptr;
-    dialog.release();   // DestroyWindow deletes it
+    dialog.release(); // DestroyWindow deletes it
     DestroyWindow();
     m_controls.clear();
     return m_result;
@@ -116,7 +126,8 @@ void CDialog::EndDialog(int result)
 {
     m_result = result;
     if (m_modal) {
-        if (m_modal->IsModal()) m_modal->EndModal(result);
+        if (m_modal->IsModal())
+            m_modal->EndModal(result);
     } else {
         ShowWindow(SW_HIDE);
     }
@@ -132,15 +143,25 @@ void CDialog::BuildControls(wxWindow* window, const CDialogTemplate& t)
         int setFocus = 0;
         int killFocus = 0;
         switch (control.kind) {
-        case EControlKind::Edit: setFocus = EN_SETFOCUS; killFocus = EN_KILLFOCUS; break;
-        case EControlKind::ComboBox: setFocus = CBN_SETFOCUS; killFocus = CBN_KILLFOCUS; break;
-        case EControlKind::ListBox: setFocus = LBN_SETFOCUS; killFocus = LBN_KILLFOCUS; break;
+        case EControlKind::Edit:
+            setFocus = EN_SETFOCUS;
+            killFocus = EN_KILLFOCUS;
+            break;
+        case EControlKind::ComboBox:
+            setFocus = CBN_SETFOCUS;
+            killFocus = CBN_KILLFOCUS;
+            break;
+        case EControlKind::ListBox:
+            setFocus = LBN_SETFOCUS;
+            killFocus = LBN_KILLFOCUS;
+            break;
         default: break;
         }
         if (setFocus) {
             auto notify = [hook = HookToken(), id = control.id](int code) {
                 return [hook, id, code](wxFocusEvent& e) {
-                    if (hook->wnd) hook->wnd->RouteCommand(id, code);
+                    if (hook->wnd)
+                        hook->wnd->RouteCommand(id, code);
                     e.Skip();
                 };
             };
@@ -162,7 +183,8 @@ int CDialog::DefaultButtonId() const
 {
     if (m_built) {
         for (const auto& c : m_built->controls) {
-            if (c.kind == EControlKind::PushButton && c.HasStyle("default")) return c.id;
+            if (c.kind == EControlKind::PushButton && c.HasStyle("default"))
+                return c.id;
         }
     }
     return IDOK;
@@ -179,12 +201,13 @@ void CDialog::HandleCharHook(wxKeyEvent& event)
         wxWindow* focus = wxWindow::FindFocus();
         auto* text = dynamic_cast<wxTextCtrl*>(focus);
         if (dynamic_cast<wxButton*>(focus) || (text && text->IsMultiLine())) {
-            event.Skip();   // the button presses itself; a multi-line edit takes the line break
+            event.Skip(); // the button presses itself; a multi-line edit takes the line break
             return;
         }
         const int id = DefaultButtonId();
         CWnd* button = GetDlgItem(id);
-        if (!button || button->IsWindowEnabled()) RouteCommand(id);
+        if (!button || button->IsWindowEnabled())
+            RouteCommand(id);
         return;
     }
     event.Skip();
@@ -192,15 +215,20 @@ void CDialog::HandleCharHook(wxKeyEvent& event)
 
 bool CDialog::OnCmdMsg(const CCmdMsg& msg)
 {
-    if (CWnd::OnCmdMsg(msg)) return true;
+    if (CWnd::OnCmdMsg(msg))
+        return true;
     if (msg.code == CN_COMMAND && !msg.notify && (msg.id == IDOK || msg.id == IDCANCEL)) {
         if (!msg.probe) {
-            if (msg.id == IDOK) OnOK(); else OnCancel();
+            if (msg.id == IDOK)
+                OnOK();
+            else
+                OnCancel();
         }
         return true;
     }
     if ((msg.code == CN_COMMAND || msg.code == CN_UPDATE_COMMAND_UI) && msg.id >= kFirstCommandId) {
-        if (CWinApp* app = CWinApp::Current()) return app->OnCmdMsg(msg);
+        if (CWinApp* app = CWinApp::Current())
+            return app->OnCmdMsg(msg);
     }
     return false;
 }
@@ -208,7 +236,7 @@ bool CDialog::OnCmdMsg(const CCmdMsg& msg)
 bool CDialog::OnChildCommand(int id, int code, const CNotifyInfo* notify)
 {
     RouteCommand(id, code, notify);
-    return true;   // a dialog's controls notify the dialog only
+    return true; // a dialog's controls notify the dialog only
 }
 
 void CDialog::OnClose()

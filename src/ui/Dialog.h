@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/MessageBoxPresenter.h" // IDOK, IDCANCEL, IDYES, IDNO
 #include "res/ResourceTypes.h"
 #include "ui/Wnd.h"
-#include "base/MessageBoxPresenter.h"   // IDOK, IDCANCEL, IDYES, IDNO
 
 #include <memory>
 #include <optional>
@@ -70,7 +70,7 @@ private:
     int DefaultButtonId() const;
 
     int m_templateId = 0;
-    std::optional<CDialogTemplate> m_given;   // a template value given at construction
+    std::optional<CDialogTemplate> m_given; // a template value given at construction
     std::optional<CDialogTemplate> m_built;
     CWnd* m_parent = nullptr;
     wxDialog* m_modal = nullptr;

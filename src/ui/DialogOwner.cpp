@@ -12,11 +12,12 @@ wxWindow* TopLevelOf(CWnd* wnd)
     return wnd && wnd->GetWx() ? wxGetTopLevelParent(wnd->GetWx()) : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 wxWindow* DialogOwnerWindow(CWnd* parent)
 {
-    if (wxWindow* owner = TopLevelOf(parent)) return owner;
+    if (wxWindow* owner = TopLevelOf(parent))
+        return owner;
     CWinApp* app = CWinApp::Current();
     return app ? TopLevelOf(app->GetMainWnd()) : nullptr;
 }

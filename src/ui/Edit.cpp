@@ -11,11 +11,12 @@ wxTextCtrl* Text(wxWindow* window)
     return dynamic_cast<wxTextCtrl*>(window);
 }
 
-}  // namespace
+} // namespace
 
 void CEdit::SetReadOnly(bool readOnly)
 {
-    if (auto* text = Text(GetWx())) text->SetEditable(!readOnly);
+    if (auto* text = Text(GetWx()))
+        text->SetEditable(!readOnly);
 }
 
 bool CEdit::IsReadOnly() const
@@ -26,26 +27,30 @@ bool CEdit::IsReadOnly() const
 
 void CEdit::SetSel(int start, int end)
 {
-    if (auto* text = Text(GetWx())) text->SetSelection(start, end);
+    if (auto* text = Text(GetWx()))
+        text->SetSelection(start, end);
 }
 
 void CEdit::GetSel(int& start, int& end) const
 {
     long from = 0;
     long to = 0;
-    if (auto* text = Text(GetWx())) text->GetSelection(&from, &to);
+    if (auto* text = Text(GetWx()))
+        text->GetSelection(&from, &to);
     start = static_cast<int>(from);
     end = static_cast<int>(to);
 }
 
 void CEdit::ReplaceSel(const CString& replacement)
 {
-    if (auto* text = Text(GetWx())) text->WriteText(ToWx(replacement));
+    if (auto* text = Text(GetWx()))
+        text->WriteText(ToWx(replacement));
 }
 
 void CEdit::LimitText(int characters)
 {
     // The toolkit limits single-line edits only.
     auto* text = Text(GetWx());
-    if (text && !text->IsMultiLine()) text->SetMaxLength(characters > 0 ? static_cast<unsigned long>(characters) : 0);
+    if (text && !text->IsMultiLine())
+        text->SetMaxLength(characters > 0 ? static_cast<unsigned long>(characters) : 0);
 }

@@ -1,10 +1,10 @@
 #include "ui/FileDialog.h"
 
+#include "base/MessageBoxPresenter.h"
 #include "ui/DialogOwner.h"
 #include "ui/FileFilter.h"
 #include "ui/Wnd.h"
 #include "ui/WxText.h"
-#include "base/MessageBoxPresenter.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -15,7 +15,8 @@ class CFileDialog::Window : public wxFileDialog {
 public:
     Window(CFileDialog& owner, wxWindow* parent, const wxString& title, const wxString& folder, const wxString& file,
            const wxString& wildcard, long style)
-        : wxFileDialog(parent, title, folder, file, wildcard, style), m_owner(owner)
+        : wxFileDialog(parent, title, folder, file, wildcard, style),
+          m_owner(owner)
     {
     }
 
@@ -31,24 +32,31 @@ private:
         m_host.Attach(this);
         CWnd* panel = m_owner.CreateExtraPanel(&m_host);
         wxWindow* extra = panel ? panel->GetWx() : nullptr;
-        if (!extra) return nullptr;
+        if (!extra)
+            return nullptr;
         extra->SetMinSize(extra->GetSize());
         extra->Show();
         // The dialog asks its extra panel to update whenever the selection changes.
         extra->Bind(wxEVT_UPDATE_UI, [this, extra](wxUpdateUIEvent& e) {
-            if (e.GetEventObject() == extra) m_owner.SelectionSeen(FromWx(GetCurrentlySelectedFilename()));
+            if (e.GetEventObject() == extra)
+                m_owner.SelectionSeen(FromWx(GetCurrentlySelectedFilename()));
             e.Skip();
         });
         return extra;
     }
 
     CFileDialog& m_owner;
-    CWnd m_host;   // the dialog, as the extra panel's parent
+    CWnd m_host; // the dialog, as the extra panel's parent
 };
 
 CFileDialog::CFileDialog(bool open, const CString& defaultExt, const CString& fileName, unsigned flags,
                          const CString& filter, CWnd* parent)
-    : m_open(open), m_defaultExt(defaultExt), m_fileName(fileName), m_flags(flags), m_filter(filter), m_parent(parent)
+    : m_open(open),
+      m_defaultExt(defaultExt),
+      m_fileName(fileName),
+      m_flags(flags),
+      m_filter(filter),
+      m_parent(parent)
 {
 }
 
@@ -57,18 +65,23 @@ CFileDialog::~CFileDialog() = default;
 int CFileDialog::DoModal()
 {
     long style = m_open ? wxFD_OPEN : wxFD_SAVE;
-    if (m_open && (m_flags & OFN_ALLOWMULTISELECT)) style |= wxFD_MULTIPLE;
-    if (m_open && (m_flags & OFN_FILEMUSTEXIST)) style |= wxFD_FILE_MUST_EXIST;
-    if (!m_open && (m_flags & OFN_OVERWRITEPROMPT)) style |= wxFD_OVERWRITE_PROMPT;
+    if (m_open && (m_flags & OFN_ALLOWMULTISELECT))
+        style |= wxFD_MULTIPLE;
+    if (m_open && (m_flags & OFN_FILEMUSTEXIST))
+        style |= wxFD_FILE_MUST_EXIST;
+    if (!m_open && (m_flags & OFN_OVERWRITEPROMPT))
+        style |= wxFD_OVERWRITE_PROMPT;
     const CString wildcard = FileFilterToWildcard(m_filter.view());
     Window dialog(*this, DialogOwnerWindow(m_parent), ToWx(m_title), ToWx(m_folder), ToWx(m_fileName),
                   wildcard.IsEmpty() ? wxString(wxFileSelectorDefaultWildcardStr) : ToWx(wildcard), style);
-    if (!wildcard.IsEmpty() && m_filterIndex > 0) dialog.SetFilterIndex(m_filterIndex - 1);
+    if (!wildcard.IsEmpty() && m_filterIndex > 0)
+        dialog.SetFilterIndex(m_filterIndex - 1);
     dialog.SetExtraControlCreator(&Window::CreateExtra);
     m_current.Empty();
     m_currentFolder.Empty();
     m_paths.clear();
-    if (dialog.ShowModal() != wxID_OK) return IDCANCEL;
+    if (dialog.ShowModal() != wxID_OK)
+        return IDCANCEL;
     wxArrayString paths;
     if (style & wxFD_MULTIPLE) {
         dialog.GetPaths(paths);
@@ -84,14 +97,18 @@ int CFileDialog::DoModal()
 
 void CFileDialog::SelectionSeen(const CString& path)
 {
-    if (path == m_current) return;
+    if (path == m_current)
+        return;
     const int slash = path.ReverseFind('/');
     const CString folder = slash < 0 ? CString() : path.Left(slash);
     const bool folderChanged = path.IsEmpty() || folder != m_currentFolder;
     m_current = path;
-    if (!path.IsEmpty()) m_currentFolder = folder;
-    if (folderChanged) OnFolderChange();
-    if (!path.IsEmpty() && !wxFileName::DirExists(ToWx(path))) OnFileNameChange();
+    if (!path.IsEmpty())
+        m_currentFolder = folder;
+    if (folderChanged)
+        OnFolderChange();
+    if (!path.IsEmpty() && !wxFileName::DirExists(ToWx(path)))
+        OnFileNameChange();
 }
 
 CString CFileDialog::GetPathName() const

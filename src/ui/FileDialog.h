@@ -32,7 +32,7 @@ public:
 
     void SetTitle(const CString& title) { m_title = title; }
     void SetInitialFolder(const CString& folder) { m_folder = folder; }
-    void SetFilterIndex(int index) { m_filterIndex = index; }   // 1 is the first filter
+    void SetFilterIndex(int index) { m_filterIndex = index; } // 1 is the first filter
 
     // IDOK when the user chose, IDCANCEL otherwise.
     int DoModal();

@@ -7,7 +7,7 @@ class CWnd;
 // What the font dialog chooses: face, style and size only.
 struct CFontChoice {
     CString faceName;
-    int pointSize10 = 100;   // tenths of a point
+    int pointSize10 = 100; // tenths of a point
     bool bold = false;
     bool italic = false;
 };

@@ -10,7 +10,8 @@
 
 bool CFrameWnd::Create(const CString& title, const CMenuTemplate* menu, const CRect& rect)
 {
-    if (HasWindow()) return false;
+    if (HasWindow())
+        return false;
     auto* frame = new wxFrame(nullptr, wxID_ANY, ToWx(title), wxPoint(rect.left, rect.top),
                               wxSize(rect.Width(), rect.Height()), wxDEFAULT_FRAME_STYLE);
     AttachOwned(frame);
@@ -19,7 +20,8 @@ bool CFrameWnd::Create(const CString& title, const CMenuTemplate* menu, const CR
         m_menu.Attach(frame->GetMenuBar());
     }
     frame->Bind(wxEVT_MENU_OPEN, [hook = HookToken()](wxMenuEvent& e) {
-        if (hook->wnd && e.GetMenu()) static_cast<CFrameWnd*>(hook->wnd)->UpdateMenuState(e.GetMenu());
+        if (hook->wnd && e.GetMenu())
+            static_cast<CFrameWnd*>(hook->wnd)->UpdateMenuState(e.GetMenu());
         e.Skip();
     });
     if (OnCreate() == -1) {
@@ -42,7 +44,8 @@ CMenu* CFrameWnd::GetMenu()
 
 void CFrameWnd::DrawMenuBar()
 {
-    if (wxMenuBar* bar = m_menu.GetWxBar()) bar->Refresh();
+    if (wxMenuBar* bar = m_menu.GetWxBar())
+        bar->Refresh();
 }
 
 void CFrameWnd::UpdateMenuState(wxMenu* menu)
@@ -51,31 +54,40 @@ void CFrameWnd::UpdateMenuState(wxMenu* menu)
     std::vector<int> ids;
     std::vector<wxMenu*> subMenus;
     for (wxMenuItem* item : menu->GetMenuItems()) {
-        if (item->IsSubMenu()) subMenus.push_back(item->GetSubMenu());
-        else if (!item->IsSeparator() && FromWxId(item->GetId()) > 0) ids.push_back(FromWxId(item->GetId()));
+        if (item->IsSubMenu())
+            subMenus.push_back(item->GetSubMenu());
+        else if (!item->IsSeparator() && FromWxId(item->GetId()) > 0)
+            ids.push_back(FromWxId(item->GetId()));
     }
     CMenu wrapper;
     wrapper.Attach(menu);
     for (int id : ids) {
         const CCmdUI ui = RouteUpdate(id);
-        if (ui.Enabled()) wrapper.EnableMenuItem(id, *ui.Enabled() ? MF_ENABLED : MF_GRAYED);
-        if (ui.Checked()) wrapper.CheckMenuItem(id, *ui.Checked() ? MF_CHECKED : MF_UNCHECKED);
+        if (ui.Enabled())
+            wrapper.EnableMenuItem(id, *ui.Enabled() ? MF_ENABLED : MF_GRAYED);
+        if (ui.Checked())
+            wrapper.CheckMenuItem(id, *ui.Checked() ? MF_CHECKED : MF_UNCHECKED);
         if (ui.Text()) {
-            if (wxMenuItem* item = menu->FindChildItem(ToWxId(id))) item->SetItemLabel(ToWx(*ui.Text()));
+            if (wxMenuItem* item = menu->FindChildItem(ToWxId(id)))
+                item->SetItemLabel(ToWx(*ui.Text()));
         }
     }
-    for (wxMenu* subMenu : subMenus) UpdateMenuState(subMenu);
+    for (wxMenu* subMenu : subMenus)
+        UpdateMenuState(subMenu);
 }
 
 void CFrameWnd::SetMessageText(const CString& text)
 {
-    if (auto* frame = dynamic_cast<wxFrame*>(GetWx()); frame && frame->GetStatusBar()) frame->SetStatusText(ToWx(text), 0);
+    if (auto* frame = dynamic_cast<wxFrame*>(GetWx()); frame && frame->GetStatusBar())
+        frame->SetStatusText(ToWx(text), 0);
 }
 
 bool CFrameWnd::OnCmdMsg(const CCmdMsg& msg)
 {
-    if (m_client && m_client != this && m_client->OnCmdMsg(msg)) return true;
-    if (CWnd::OnCmdMsg(msg)) return true;
+    if (m_client && m_client != this && m_client->OnCmdMsg(msg))
+        return true;
+    if (CWnd::OnCmdMsg(msg))
+        return true;
     CWinApp* app = CWinApp::Current();
     return app && app->OnCmdMsg(msg);
 }

@@ -16,13 +16,15 @@ CRect SurfaceRect(cairo_surface_t* surface)
     return CRect(0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
 }
 
-}  // namespace
+} // namespace
 
 void BlitSurface(wxDC& dc, cairo_surface_t* surface, const CRect& source, CPoint dest)
 {
-    if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return;
+    if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
+        return;
     CRect part;
-    if (!part.IntersectRect(source, SurfaceRect(surface))) return;
+    if (!part.IntersectRect(source, SurfaceRect(surface)))
+        return;
     dest.Offset(part.left - source.left, part.top - source.top);
     cairo_surface_flush(surface);
 
@@ -45,14 +47,17 @@ void BlitSurface(wxDC& dc, cairo_surface_t* surface, const CRect& source, CPoint
 
 void BlitSurface(wxDC& dc, cairo_surface_t* surface, CPoint dest)
 {
-    if (surface) BlitSurface(dc, surface, SurfaceRect(surface), dest);
+    if (surface)
+        BlitSurface(dc, surface, SurfaceRect(surface), dest);
 }
 
 CairoSurfacePtr SurfaceFromDib(const CDibBuffer& dib)
 {
-    if (dib.IsEmpty()) return nullptr;
+    if (dib.IsEmpty())
+        return nullptr;
     CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, dib.Width(), dib.Height()));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        return nullptr;
     cairo_surface_flush(surface.get());
     unsigned char* data = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
@@ -70,7 +75,8 @@ CairoSurfacePtr SurfaceFromDib(const CDibBuffer& dib)
 void BlitDib(wxDC& dc, const CDibBuffer& dib, const CRect& source, CPoint dest)
 {
     CairoSurfacePtr surface = SurfaceFromDib(dib);
-    if (surface) BlitSurface(dc, surface.get(), source, dest);
+    if (surface)
+        BlitSurface(dc, surface.get(), source, dest);
 }
 
 void BlitDib(wxDC& dc, const CDibBuffer& dib, CPoint dest)
@@ -80,7 +86,8 @@ void BlitDib(wxDC& dc, const CDibBuffer& dib, CPoint dest)
 
 wxImage ImageFromSurface(cairo_surface_t* surface)
 {
-    if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return wxImage();
+    if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
+        return wxImage();
     cairo_surface_flush(surface);
     const int width = cairo_image_surface_get_width(surface);
     const int height = cairo_image_surface_get_height(surface);
@@ -88,7 +95,8 @@ wxImage ImageFromSurface(cairo_surface_t* surface)
     const bool alpha = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32;
     const unsigned char* data = cairo_image_surface_get_data(surface);
     wxImage image(width, height, false);
-    if (alpha) image.InitAlpha();
+    if (alpha)
+        image.InitAlpha();
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
         for (int x = 0; x < width; ++x) {
@@ -100,7 +108,8 @@ wxImage ImageFromSurface(cairo_surface_t* surface)
                 return static_cast<unsigned char>(alpha && a > 0 ? std::min(255, v * 255 / a) : v);
             };
             image.SetRGB(x, y, channel(16), channel(8), channel(0));
-            if (alpha) image.SetAlpha(x, y, static_cast<unsigned char>(a));
+            if (alpha)
+                image.SetAlpha(x, y, static_cast<unsigned char>(a));
         }
     }
     return image;

@@ -20,15 +20,17 @@ template <typename Match>
 int FindFrom(const CItemListWnd& list, int startAfter, Match match)
 {
     const int count = list.GetCount();
-    if (startAfter < -1 || startAfter >= count) startAfter = -1;
+    if (startAfter < -1 || startAfter >= count)
+        startAfter = -1;
     for (int i = 0; i < count; ++i) {
         const int index = (startAfter + 1 + i) % count;
-        if (match(list.GetItemText(index))) return index;
+        if (match(list.GetItemText(index)))
+            return index;
     }
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 int CItemListWnd::AddString(const CString& text)
 {
@@ -39,22 +41,26 @@ int CItemListWnd::AddString(const CString& text)
 int CItemListWnd::InsertString(int index, const CString& text)
 {
     auto* items = Items(GetWx());
-    if (!items) return -1;
-    if (index < 0 || index > static_cast<int>(items->GetCount())) index = static_cast<int>(items->GetCount());
+    if (!items)
+        return -1;
+    if (index < 0 || index > static_cast<int>(items->GetCount()))
+        index = static_cast<int>(items->GetCount());
     return items->Insert(ToWx(text), static_cast<unsigned>(index));
 }
 
 int CItemListWnd::DeleteString(int index)
 {
     auto* items = Items(GetWx());
-    if (!HasItem(items, index)) return -1;
+    if (!HasItem(items, index))
+        return -1;
     items->Delete(static_cast<unsigned>(index));
     return static_cast<int>(items->GetCount());
 }
 
 void CItemListWnd::ResetContent()
 {
-    if (auto* items = Items(GetWx())) items->Clear();
+    if (auto* items = Items(GetWx()))
+        items->Clear();
 }
 
 int CItemListWnd::GetCount() const
@@ -72,7 +78,8 @@ int CItemListWnd::GetCurSel() const
 int CItemListWnd::SetCurSel(int index)
 {
     auto* items = Items(GetWx());
-    if (!items) return -1;
+    if (!items)
+        return -1;
     if (!HasItem(items, index)) {
         items->SetSelection(wxNOT_FOUND);
         return -1;

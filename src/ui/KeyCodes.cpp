@@ -4,9 +4,12 @@
 
 unsigned VirtualKeyFromWx(int keyCode)
 {
-    if (keyCode >= 'a' && keyCode <= 'z') return static_cast<unsigned>(keyCode - 'a' + 'A');
-    if ((keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9')) return static_cast<unsigned>(keyCode);
-    if (keyCode >= WXK_F1 && keyCode <= WXK_F24) return VK_F1 + static_cast<unsigned>(keyCode - WXK_F1);
+    if (keyCode >= 'a' && keyCode <= 'z')
+        return static_cast<unsigned>(keyCode - 'a' + 'A');
+    if ((keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9'))
+        return static_cast<unsigned>(keyCode);
+    if (keyCode >= WXK_F1 && keyCode <= WXK_F24)
+        return VK_F1 + static_cast<unsigned>(keyCode - WXK_F1);
     switch (keyCode) {
     case WXK_BACK: return VK_BACK;
     case WXK_TAB: return VK_TAB;

@@ -21,5 +21,6 @@ std::vector<int> CListBox::GetSelItems() const
 void CListBox::SetSel(int index, bool select)
 {
     auto* list = dynamic_cast<wxListBox*>(GetWx());
-    if (list && index >= 0 && index < static_cast<int>(list->GetCount())) list->SetSelection(index, select);
+    if (list && index >= 0 && index < static_cast<int>(list->GetCount()))
+        list->SetSelection(index, select);
 }

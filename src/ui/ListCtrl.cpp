@@ -17,12 +17,13 @@ bool HasRow(const wxListCtrl* list, int index)
     return list && index >= 0 && index < list->GetItemCount();
 }
 
-}  // namespace
+} // namespace
 
 int CListCtrl::InsertColumn(int column, const CString& heading, int format, int width)
 {
     auto* list = List(GetWx());
-    if (!list) return -1;
+    if (!list)
+        return -1;
     const wxListColumnFormat align = format == LVCFMT_RIGHT    ? wxLIST_FORMAT_RIGHT
                                      : format == LVCFMT_CENTER ? wxLIST_FORMAT_CENTRE
                                                                : wxLIST_FORMAT_LEFT;
@@ -44,8 +45,10 @@ int CListCtrl::GetColumnWidth(int column) const
 int CListCtrl::InsertItem(int index, const CString& text, int image)
 {
     auto* list = List(GetWx());
-    if (!list) return -1;
-    if (index < 0 || index > list->GetItemCount()) index = list->GetItemCount();
+    if (!list)
+        return -1;
+    if (index < 0 || index > list->GetItemCount())
+        index = list->GetItemCount();
     return static_cast<int>(list->InsertItem(index, ToWx(text), image));
 }
 
@@ -70,7 +73,8 @@ int CListCtrl::GetItemCount() const
 bool CListCtrl::SetItemText(int index, int column, const CString& text)
 {
     auto* list = List(GetWx());
-    if (!HasRow(list, index)) return false;
+    if (!HasRow(list, index))
+        return false;
     list->SetItem(index, column, ToWx(text));
     return true;
 }
@@ -84,7 +88,8 @@ CString CListCtrl::GetItemText(int index, int column) const
 int CListCtrl::GetNextItem(int start, unsigned flags) const
 {
     auto* list = List(GetWx());
-    if (!list) return -1;
+    if (!list)
+        return -1;
     const int state = (flags & LVNI_SELECTED) ? wxLIST_STATE_SELECTED : wxLIST_STATE_DONTCARE;
     return static_cast<int>(list->GetNextItem(start, wxLIST_NEXT_ALL, state));
 }
@@ -98,16 +103,19 @@ int CListCtrl::GetSelectedCount() const
 bool CListCtrl::SetItemState(int index, unsigned state, unsigned mask)
 {
     auto* list = List(GetWx());
-    if (!HasRow(list, index)) return false;
+    if (!HasRow(list, index))
+        return false;
     long wxState = 0;
     long wxMask = 0;
     if (mask & LVIS_SELECTED) {
         wxMask |= wxLIST_STATE_SELECTED;
-        if (state & LVIS_SELECTED) wxState |= wxLIST_STATE_SELECTED;
+        if (state & LVIS_SELECTED)
+            wxState |= wxLIST_STATE_SELECTED;
     }
     if (mask & LVIS_FOCUSED) {
         wxMask |= wxLIST_STATE_FOCUSED;
-        if (state & LVIS_FOCUSED) wxState |= wxLIST_STATE_FOCUSED;
+        if (state & LVIS_FOCUSED)
+            wxState |= wxLIST_STATE_FOCUSED;
     }
     return list->SetItemState(index, wxState, wxMask);
 }
@@ -115,10 +123,13 @@ bool CListCtrl::SetItemState(int index, unsigned state, unsigned mask)
 unsigned CListCtrl::GetItemState(int index, unsigned mask) const
 {
     auto* list = List(GetWx());
-    if (!HasRow(list, index)) return 0;
+    if (!HasRow(list, index))
+        return 0;
     unsigned state = 0;
-    if ((mask & LVIS_SELECTED) && list->GetItemState(index, wxLIST_STATE_SELECTED)) state |= LVIS_SELECTED;
-    if ((mask & LVIS_FOCUSED) && list->GetItemState(index, wxLIST_STATE_FOCUSED)) state |= LVIS_FOCUSED;
+    if ((mask & LVIS_SELECTED) && list->GetItemState(index, wxLIST_STATE_SELECTED))
+        state |= LVIS_SELECTED;
+    if ((mask & LVIS_FOCUSED) && list->GetItemState(index, wxLIST_STATE_FOCUSED))
+        state |= LVIS_FOCUSED;
     return state;
 }
 
@@ -131,7 +142,8 @@ bool CListCtrl::EnsureVisible(int index)
 void CListCtrl::SetImageList(CImageList* images, int which)
 {
     auto* list = List(GetWx());
-    if (list && which == LVSIL_SMALL) list->SetImageList(images ? images->GetWx() : nullptr, wxIMAGE_LIST_SMALL);
+    if (list && which == LVSIL_SMALL)
+        list->SetImageList(images ? images->GetWx() : nullptr, wxIMAGE_LIST_SMALL);
 }
 
 int CListCtrl::GetStringWidth(const CString& text) const

@@ -14,7 +14,8 @@ int PositionOf(wxMenu* menu, wxMenuItem* item)
 {
     int position = 0;
     for (wxMenuItem* each : menu->GetMenuItems()) {
-        if (each == item) return position;
+        if (each == item)
+            return position;
         ++position;
     }
     return -1;
@@ -28,7 +29,8 @@ void SetChecked(wxMenuItem* item, bool checked)
         item->Check(checked);
         return;
     }
-    if (!checked || item->IsSeparator() || item->IsSubMenu()) return;
+    if (!checked || item->IsSeparator() || item->IsSubMenu())
+        return;
     wxMenu* menu = item->GetMenu();
     const int position = PositionOf(menu, item);
     auto* replacement = new wxMenuItem(menu, item->GetId(), item->GetItemLabel(), item->GetHelp(), wxITEM_CHECK);
@@ -44,15 +46,18 @@ wxMenuItem* AddItem(wxMenu* menu, int position, unsigned flags, int id, const CS
     const size_t at = position < 0 || position > static_cast<int>(menu->GetMenuItemCount())
                           ? menu->GetMenuItemCount()
                           : static_cast<size_t>(position);
-    if (flags & MF_SEPARATOR) return menu->InsertSeparator(at);
+    if (flags & MF_SEPARATOR)
+        return menu->InsertSeparator(at);
     wxMenuItem* item = menu->Insert(at, id > 0 ? ToWxId(id) : wxID_ANY, ToWx(text), wxString(),
                                     (flags & MF_CHECKED) ? wxITEM_CHECK : wxITEM_NORMAL);
-    if (flags & MF_CHECKED) item->Check(true);
-    if (flags & (MF_GRAYED | MF_DISABLED)) item->Enable(false);
+    if (flags & MF_CHECKED)
+        item->Check(true);
+    if (flags & (MF_GRAYED | MF_DISABLED))
+        item->Enable(false);
     return item;
 }
 
-}  // namespace
+} // namespace
 
 CMenu::CMenu() = default;
 CMenu::~CMenu() = default;
@@ -67,11 +72,14 @@ wxMenu* CMenu::CreatePopup(const std::vector<CMenuItemTemplate>& items)
             menu->AppendSeparator();
         } else if (item.IsSubMenu()) {
             wxMenuItem* sub = menu->AppendSubMenu(CreatePopup(item.subItems), ToWx(item.text));
-            if (item.grayed) sub->Enable(false);
+            if (item.grayed)
+                sub->Enable(false);
         } else {
             unsigned flags = MF_STRING;
-            if (item.checked) flags |= MF_CHECKED;
-            if (item.grayed) flags |= MF_GRAYED;
+            if (item.checked)
+                flags |= MF_CHECKED;
+            if (item.grayed)
+                flags |= MF_GRAYED;
             AddItem(menu, -1, flags, item.commandId, item.text);
         }
     }
@@ -125,25 +133,32 @@ void CMenu::Attach(wxMenu* menu)
 
 int CMenu::GetMenuItemCount() const
 {
-    if (m_bar) return static_cast<int>(m_bar->GetMenuCount());
-    if (m_menu) return static_cast<int>(m_menu->GetMenuItemCount());
+    if (m_bar)
+        return static_cast<int>(m_bar->GetMenuCount());
+    if (m_menu)
+        return static_cast<int>(m_menu->GetMenuItemCount());
     return static_cast<int>(m_popups.size());
 }
 
 int CMenu::GetMenuItemID(int position) const
 {
-    if (!m_menu) return -1;
+    if (!m_menu)
+        return -1;
     wxMenuItem* item = position >= 0 && position < GetMenuItemCount() ? m_menu->FindItemByPosition(position) : nullptr;
-    if (!item || item->IsSubMenu()) return -1;
-    if (item->IsSeparator()) return 0;
+    if (!item || item->IsSubMenu())
+        return -1;
+    if (item->IsSeparator())
+        return 0;
     return std::max(FromWxId(item->GetId()), 0);
 }
 
 CString CMenu::GetMenuString(int item, unsigned flags) const
 {
     if (!m_menu && (flags & MF_BYPOSITION)) {
-        if (item < 0 || item >= GetMenuItemCount()) return {};
-        return m_bar ? FromWx(m_bar->GetMenuLabel(static_cast<size_t>(item))) : m_popupTitles[static_cast<size_t>(item)];
+        if (item < 0 || item >= GetMenuItemCount())
+            return {};
+        return m_bar ? FromWx(m_bar->GetMenuLabel(static_cast<size_t>(item)))
+                     : m_popupTitles[static_cast<size_t>(item)];
     }
     wxMenuItem* found = FindItem(item, flags);
     return found ? FromWx(found->GetItemLabel()) : CString();
@@ -151,8 +166,10 @@ CString CMenu::GetMenuString(int item, unsigned flags) const
 
 wxMenu* CMenu::PopupAt(int position) const
 {
-    if (position < 0 || position >= GetMenuItemCount()) return nullptr;
-    if (m_bar) return m_bar->GetMenu(static_cast<size_t>(position));
+    if (position < 0 || position >= GetMenuItemCount())
+        return nullptr;
+    if (m_bar)
+        return m_bar->GetMenu(static_cast<size_t>(position));
     if (m_menu) {
         wxMenuItem* item = m_menu->FindItemByPosition(static_cast<size_t>(position));
         return item && item->IsSubMenu() ? item->GetSubMenu() : nullptr;
@@ -163,7 +180,8 @@ wxMenu* CMenu::PopupAt(int position) const
 CMenu* CMenu::GetSubMenu(int position)
 {
     wxMenu* popup = PopupAt(position);
-    if (!popup) return nullptr;
+    if (!popup)
+        return nullptr;
     auto& wrapper = m_subMenus[popup];
     if (!wrapper) {
         wrapper = std::make_unique<CMenu>();
@@ -175,15 +193,20 @@ CMenu* CMenu::GetSubMenu(int position)
 wxMenuItem* CMenu::FindItem(int item, unsigned flags) const
 {
     if (flags & MF_BYPOSITION) {
-        if (!m_menu || item < 0 || item >= GetMenuItemCount()) return nullptr;
+        if (!m_menu || item < 0 || item >= GetMenuItemCount())
+            return nullptr;
         return m_menu->FindItemByPosition(static_cast<size_t>(item));
     }
     const int id = ToWxId(item);
-    if (item <= 0 || id == kWxAnyId) return nullptr;
-    if (m_bar) return m_bar->FindItem(id);
-    if (m_menu) return m_menu->FindItem(id);
+    if (item <= 0 || id == kWxAnyId)
+        return nullptr;
+    if (m_bar)
+        return m_bar->FindItem(id);
+    if (m_menu)
+        return m_menu->FindItem(id);
     for (const auto& popup : m_popups) {
-        if (wxMenuItem* found = popup->FindItem(id)) return found;
+        if (wxMenuItem* found = popup->FindItem(id))
+            return found;
     }
     return nullptr;
 }
@@ -195,10 +218,12 @@ bool CMenu::AppendMenu(unsigned flags, int id, const CString& text)
 
 bool CMenu::InsertMenu(int position, unsigned flags, int id, const CString& text)
 {
-    if (!m_menu) return false;
+    if (!m_menu)
+        return false;
     if (!(flags & MF_BYPOSITION)) {
         wxMenuItem* before = FindItem(position, MF_BYCOMMAND);
-        if (!before) return false;
+        if (!before)
+            return false;
         return AddItem(before->GetMenu(), PositionOf(before->GetMenu(), before), flags, id, text) != nullptr;
     }
     return AddItem(m_menu, position, flags, id, text) != nullptr;
@@ -207,8 +232,10 @@ bool CMenu::InsertMenu(int position, unsigned flags, int id, const CString& text
 bool CMenu::RemoveMenu(int item, unsigned flags)
 {
     wxMenuItem* found = FindItem(item, flags);
-    if (!found) return false;
-    if (found->IsSubMenu()) m_subMenus.erase(found->GetSubMenu());
+    if (!found)
+        return false;
+    if (found->IsSubMenu())
+        m_subMenus.erase(found->GetSubMenu());
     found->GetMenu()->Destroy(found);
     return true;
 }
@@ -216,17 +243,21 @@ bool CMenu::RemoveMenu(int item, unsigned flags)
 int CMenu::GetMenuState(int item, unsigned flags) const
 {
     wxMenuItem* found = FindItem(item, flags);
-    if (!found) return -1;
+    if (!found)
+        return -1;
     int state = 0;
-    if (found->IsCheckable() && found->IsChecked()) state |= MF_CHECKED;
-    if (!found->IsEnabled()) state |= MF_GRAYED;
+    if (found->IsCheckable() && found->IsChecked())
+        state |= MF_CHECKED;
+    if (!found->IsEnabled())
+        state |= MF_GRAYED;
     return state;
 }
 
 int CMenu::CheckMenuItem(int item, unsigned flags)
 {
     const int previous = GetMenuState(item, flags);
-    if (wxMenuItem* found = FindItem(item, flags)) SetChecked(found, (flags & MF_CHECKED) != 0);
+    if (wxMenuItem* found = FindItem(item, flags))
+        SetChecked(found, (flags & MF_CHECKED) != 0);
     return previous < 0 ? -1 : (previous & MF_CHECKED);
 }
 
@@ -234,20 +265,23 @@ int CMenu::EnableMenuItem(int item, unsigned flags)
 {
     const bool enable = !(flags & (MF_GRAYED | MF_DISABLED));
     if (m_bar && (flags & MF_BYPOSITION)) {
-        if (item < 0 || item >= GetMenuItemCount()) return -1;
+        if (item < 0 || item >= GetMenuItemCount())
+            return -1;
         const bool was = m_bar->IsEnabledTop(static_cast<size_t>(item));
         m_bar->EnableTop(static_cast<size_t>(item), enable);
         return was ? MF_ENABLED : MF_GRAYED;
     }
     const int previous = GetMenuState(item, flags);
-    if (wxMenuItem* found = FindItem(item, flags)) found->Enable(enable);
+    if (wxMenuItem* found = FindItem(item, flags))
+        found->Enable(enable);
     return previous < 0 ? -1 : (previous & MF_GRAYED);
 }
 
 int CMenu::TrackPopupMenu(unsigned flags, int x, int y, CWnd* owner)
 {
     wxWindow* window = owner ? owner->GetWx() : nullptr;
-    if (!m_menu || !window) return 0;
+    if (!m_menu || !window)
+        return 0;
     const wxPoint at = window->ScreenToClient(wxPoint(x, y));
     if (flags & TPM_RETURNCMD) {
         const int id = window->GetPopupMenuSelectionFromUser(*m_menu, at);

@@ -84,10 +84,10 @@ private:
     wxMenuItem* FindItem(int item, unsigned flags) const;
     wxMenu* PopupAt(int position) const;
 
-    wxMenuBar* m_bar = nullptr;                      // not owned
-    wxMenu* m_menu = nullptr;                        // owned when m_ownedMenu holds it
+    wxMenuBar* m_bar = nullptr; // not owned
+    wxMenu* m_menu = nullptr;   // owned when m_ownedMenu holds it
     std::unique_ptr<wxMenu> m_ownedMenu;
-    std::vector<std::unique_ptr<wxMenu>> m_popups;   // a loaded menu's entries
+    std::vector<std::unique_ptr<wxMenu>> m_popups; // a loaded menu's entries
     std::vector<CString> m_popupTitles;
     std::map<const wxMenu*, std::unique_ptr<CMenu>> m_subMenus;
 };

@@ -12,16 +12,20 @@ long MessageBoxStyle(unsigned type)
     switch (buttons) {
     case mb::OKCANCEL:
         style |= wxOK | wxCANCEL;
-        if (defaultButton == mb::DEFBUTTON2) style |= wxCANCEL_DEFAULT;
+        if (defaultButton == mb::DEFBUTTON2)
+            style |= wxCANCEL_DEFAULT;
         break;
     case mb::YESNO:
         style |= wxYES_NO;
-        if (defaultButton == mb::DEFBUTTON2) style |= wxNO_DEFAULT;
+        if (defaultButton == mb::DEFBUTTON2)
+            style |= wxNO_DEFAULT;
         break;
     case mb::YESNOCANCEL:
         style |= wxYES_NO | wxCANCEL;
-        if (defaultButton == mb::DEFBUTTON2) style |= wxNO_DEFAULT;
-        if (defaultButton == mb::DEFBUTTON3) style |= wxCANCEL_DEFAULT;
+        if (defaultButton == mb::DEFBUTTON2)
+            style |= wxNO_DEFAULT;
+        if (defaultButton == mb::DEFBUTTON3)
+            style |= wxCANCEL_DEFAULT;
         break;
     default: style |= wxOK; break;
     }
@@ -30,7 +34,7 @@ long MessageBoxStyle(unsigned type)
     case mb::ICONQUESTION: style |= wxICON_QUESTION; break;
     case mb::ICONWARNING: style |= wxICON_WARNING; break;
     case mb::ICONINFORMATION: style |= wxICON_INFORMATION; break;
-    default: break;   // the generic box shows its usual icon; it takes no "none"
+    default: break; // the generic box shows its usual icon; it takes no "none"
     }
     return style;
 }

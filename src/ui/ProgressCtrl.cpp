@@ -8,7 +8,8 @@ void CProgressCtrl::SetRange(int lower, int upper)
 {
     m_lower = lower;
     m_upper = std::max(lower, upper);
-    if (auto* gauge = dynamic_cast<wxGauge*>(GetWx())) gauge->SetRange(std::max(m_upper - m_lower, 1));
+    if (auto* gauge = dynamic_cast<wxGauge*>(GetWx()))
+        gauge->SetRange(std::max(m_upper - m_lower, 1));
     SetPos(m_pos);
 }
 
@@ -16,7 +17,8 @@ int CProgressCtrl::SetPos(int pos)
 {
     const int previous = m_pos;
     m_pos = std::clamp(pos, m_lower, m_upper);
-    if (auto* gauge = dynamic_cast<wxGauge*>(GetWx())) gauge->SetValue(m_pos - m_lower);
+    if (auto* gauge = dynamic_cast<wxGauge*>(GetWx()))
+        gauge->SetValue(m_pos - m_lower);
     return previous;
 }
 
@@ -28,6 +30,7 @@ int CProgressCtrl::GetPos() const
 int CProgressCtrl::StepIt()
 {
     int next = m_pos + m_step;
-    if (next > m_upper) next = m_lower + (next - m_upper);   // wraps round as a progress bar does
+    if (next > m_upper)
+        next = m_lower + (next - m_upper); // wraps round as a progress bar does
     return SetPos(next);
 }

@@ -11,11 +11,12 @@ std::atomic<const CResourceSource*> g_source{nullptr};
 template <typename T>
 const T& Required(const T* found, const char* kind, int id)
 {
-    if (!found) throw ResourceError(std::string(kind) + " " + std::to_string(id));
+    if (!found)
+        throw ResourceError(std::string(kind) + " " + std::to_string(id));
     return *found;
 }
 
-}  // namespace
+} // namespace
 
 void SetResourceSource(const CResourceSource* source)
 {

@@ -12,7 +12,8 @@ void CScrollBar::SetScrollRange(int minPos, int maxPos, bool redraw)
 void CScrollBar::SetScrollInfo(int minPos, int maxPos, int page, int pos, bool redraw)
 {
     auto* bar = dynamic_cast<wxScrollBar*>(GetWx());
-    if (!bar) return;
+    if (!bar)
+        return;
     m_min = minPos;
     m_max = std::max(minPos, maxPos);
     m_page = std::max(page, 0);
@@ -26,7 +27,8 @@ int CScrollBar::SetScrollPos(int pos, bool redraw)
     const int previous = GetScrollPos();
     if (auto* bar = dynamic_cast<wxScrollBar*>(GetWx())) {
         bar->SetThumbPosition(std::clamp(pos - m_min, 0, std::max(bar->GetRange() - bar->GetThumbSize(), 0)));
-        if (redraw) bar->Refresh();
+        if (redraw)
+            bar->Refresh();
     }
     return previous;
 }

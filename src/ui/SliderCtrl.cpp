@@ -9,13 +9,14 @@ wxSlider* Slider(wxWindow* window)
     return dynamic_cast<wxSlider*>(window);
 }
 
-}  // namespace
+} // namespace
 
 void CSliderCtrl::SetRange(int minPos, int maxPos, bool redraw)
 {
     if (auto* slider = Slider(GetWx())) {
         slider->SetRange(minPos, maxPos);
-        if (redraw) slider->Refresh();
+        if (redraw)
+            slider->Refresh();
     }
 }
 
@@ -33,7 +34,8 @@ int CSliderCtrl::GetRangeMax() const
 
 void CSliderCtrl::SetPos(int pos)
 {
-    if (auto* slider = Slider(GetWx())) slider->SetValue(pos);
+    if (auto* slider = Slider(GetWx()))
+        slider->SetValue(pos);
 }
 
 int CSliderCtrl::GetPos() const
@@ -44,16 +46,19 @@ int CSliderCtrl::GetPos() const
 
 void CSliderCtrl::SetPageSize(int size)
 {
-    if (auto* slider = Slider(GetWx())) slider->SetPageSize(size);
+    if (auto* slider = Slider(GetWx()))
+        slider->SetPageSize(size);
 }
 
 void CSliderCtrl::SetLineSize(int size)
 {
-    if (auto* slider = Slider(GetWx())) slider->SetLineSize(size);
+    if (auto* slider = Slider(GetWx()))
+        slider->SetLineSize(size);
 }
 
 void CSliderCtrl::SetTicFreq(int frequency)
 {
     // Tick marks are drawn where the toolkit supports them.
-    if (auto* slider = Slider(GetWx())) slider->SetTickFreq(frequency);
+    if (auto* slider = Slider(GetWx()))
+        slider->SetTickFreq(frequency);
 }

@@ -9,19 +9,22 @@ wxColour ToColour(COLORREF color)
     return wxColour(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
-}  // namespace
+} // namespace
 
 void CStatic::SetBitmap(const CUiBitmap& bitmap)
 {
-    if (auto* picture = dynamic_cast<wxStaticBitmap*>(GetWx())) picture->SetBitmap(bitmap.GetWx());
+    if (auto* picture = dynamic_cast<wxStaticBitmap*>(GetWx()))
+        picture->SetBitmap(bitmap.GetWx());
 }
 
 void CStatic::SetTextColor(COLORREF color)
 {
-    if (GetWx()) GetWx()->SetForegroundColour(ToColour(color));
+    if (GetWx())
+        GetWx()->SetForegroundColour(ToColour(color));
 }
 
 void CStatic::SetBkColor(COLORREF color)
 {
-    if (GetWx()) GetWx()->SetBackgroundColour(ToColour(color));
+    if (GetWx())
+        GetWx()->SetBackgroundColour(ToColour(color));
 }

@@ -12,14 +12,16 @@ wxNotebook* Tabs(wxWindow* window)
     return dynamic_cast<wxNotebook*>(window);
 }
 
-}  // namespace
+} // namespace
 
 int CTabCtrl::InsertItem(int index, const CString& text)
 {
     auto* tabs = Tabs(GetWx());
-    if (!tabs) return -1;
+    if (!tabs)
+        return -1;
     const int count = static_cast<int>(tabs->GetPageCount());
-    if (index < 0 || index > count) index = count;
+    if (index < 0 || index > count)
+        index = count;
     // Each tab gets an empty page: the owner's own windows show its content.
     auto* page = new wxPanel(tabs);
     if (!tabs->InsertPage(static_cast<size_t>(index), page, ToWx(text), false)) {
@@ -44,9 +46,10 @@ int CTabCtrl::GetCurSel() const
 int CTabCtrl::SetCurSel(int index)
 {
     auto* tabs = Tabs(GetWx());
-    if (!tabs || index < 0 || index >= static_cast<int>(tabs->GetPageCount())) return -1;
+    if (!tabs || index < 0 || index >= static_cast<int>(tabs->GetPageCount()))
+        return -1;
     const int previous = tabs->GetSelection();
-    tabs->ChangeSelection(static_cast<size_t>(index));   // as with the platform's tabs, no notification
+    tabs->ChangeSelection(static_cast<size_t>(index)); // as with the platform's tabs, no notification
     return previous;
 }
 

@@ -46,7 +46,8 @@ struct Placement {
 wxArrayString Items(const CControlTemplate& c)
 {
     wxArrayString items;
-    for (const auto& item : c.items) items.Add(ToWx(item));
+    for (const auto& item : c.items)
+        items.Add(ToWx(item));
     return items;
 }
 
@@ -65,10 +66,12 @@ long PlaceholderBorder(const CControlTemplate& c)
 // else a name.
 CUiBitmap NamedBitmap(const CString& text)
 {
-    if (text.IsEmpty()) return {};
+    if (text.IsEmpty())
+        return {};
     char* end = nullptr;
     const long id = std::strtol(text.GetString(), &end, 10);
-    if (end && *end == '\0') return CUiBitmap::Load(static_cast<int>(id));
+    if (end && *end == '\0')
+        return CUiBitmap::Load(static_cast<int>(id));
     return CUiBitmap::Load(text.str());
 }
 
@@ -83,14 +86,15 @@ std::unique_ptr<CWnd> Wrap(wxWindow* window)
 std::unique_ptr<CWnd> MakeButton(const Placement& p, const CControlTemplate& c)
 {
     auto* button = new wxButton(p.parent, p.id, ToWx(c.text), p.pos, p.size, Border(c));
-    if (c.HasStyle("default")) button->SetDefault();
+    if (c.HasStyle("default"))
+        button->SetDefault();
     return Wrap<CButton>(button);
 }
 
 std::unique_ptr<CWnd> MakeBitmapButton(const Placement& p, const CControlTemplate& c)
 {
     auto* button = new wxBitmapButton(p.parent, p.id, wxBitmapBundle(), p.pos, p.size, wxBU_AUTODRAW | Border(c));
-    button->SetLabel(ToWx(c.text));   // the base name of its bitmaps, for AutoLoad
+    button->SetLabel(ToWx(c.text)); // the base name of its bitmaps, for AutoLoad
     auto wrapper = std::make_unique<CBitmapButton>();
     wrapper->Attach(button);
     if (!c.text.IsEmpty()) {
@@ -103,15 +107,18 @@ std::unique_ptr<CWnd> MakeBitmapButton(const Placement& p, const CControlTemplat
 std::unique_ptr<CWnd> MakeStatic(const Placement& p, const CControlTemplate& c)
 {
     long style = wxST_NO_AUTORESIZE | Border(c);
-    if (c.HasStyle("center")) style |= wxALIGN_CENTRE_HORIZONTAL;
-    else if (c.HasStyle("right")) style |= wxALIGN_RIGHT;
+    if (c.HasStyle("center"))
+        style |= wxALIGN_CENTRE_HORIZONTAL;
+    else if (c.HasStyle("right"))
+        style |= wxALIGN_RIGHT;
     return Wrap<CStatic>(new wxStaticText(p.parent, p.id, ToWx(c.text), p.pos, p.size, style));
 }
 
 std::unique_ptr<CWnd> MakePicture(const Placement& p, const CControlTemplate& c)
 {
     CUiBitmap bitmap = NamedBitmap(c.text);
-    if (!bitmap.IsEmpty()) return Wrap<CStatic>(new wxStaticBitmap(p.parent, p.id, bitmap.GetWx(), p.pos, p.size, Border(c)));
+    if (!bitmap.IsEmpty())
+        return Wrap<CStatic>(new wxStaticBitmap(p.parent, p.id, bitmap.GetWx(), p.pos, p.size, Border(c)));
     // A frame or a placeholder whose rectangle the owner reads.
     return Wrap<CStatic>(new wxWindow(p.parent, p.id, p.pos, p.size, PlaceholderBorder(c)));
 }
@@ -121,12 +128,17 @@ std::unique_ptr<CWnd> MakeEdit(const Placement& p, const CControlTemplate& c)
     long style = Border(c);
     if (c.HasStyle("multiline")) {
         style |= wxTE_MULTILINE;
-        if (c.HasStyle("hscroll") || c.HasStyle("autohscroll")) style |= wxHSCROLL;
+        if (c.HasStyle("hscroll") || c.HasStyle("autohscroll"))
+            style |= wxHSCROLL;
     }
-    if (c.HasStyle("readonly")) style |= wxTE_READONLY;
-    if (c.HasStyle("password")) style |= wxTE_PASSWORD;
-    if (c.HasStyle("center")) style |= wxTE_CENTRE;
-    else if (c.HasStyle("right")) style |= wxTE_RIGHT;
+    if (c.HasStyle("readonly"))
+        style |= wxTE_READONLY;
+    if (c.HasStyle("password"))
+        style |= wxTE_PASSWORD;
+    if (c.HasStyle("center"))
+        style |= wxTE_CENTRE;
+    else if (c.HasStyle("right"))
+        style |= wxTE_RIGHT;
     auto* edit = new wxTextCtrl(p.parent, p.id, ToWx(c.text), p.pos, p.size, style);
     if (c.HasStyle("number")) {
         wxTextValidator digits(wxFILTER_DIGITS);
@@ -138,7 +150,8 @@ std::unique_ptr<CWnd> MakeEdit(const Placement& p, const CControlTemplate& c)
 std::unique_ptr<CWnd> MakeListBox(const Placement& p, const CControlTemplate& c)
 {
     long style = Border(c);
-    if (c.HasStyle("sort")) style |= wxLB_SORT;
+    if (c.HasStyle("sort"))
+        style |= wxLB_SORT;
     style |= c.HasStyle("multiselect") ? wxLB_EXTENDED : wxLB_SINGLE;
     return Wrap<CListBox>(new wxListBox(p.parent, p.id, p.pos, p.size, Items(c), style));
 }
@@ -154,8 +167,10 @@ std::unique_ptr<CWnd> MakeComboBox(const Placement& p, const CControlTemplate& c
 std::unique_ptr<CWnd> MakeListView(const Placement& p, const CControlTemplate& c)
 {
     long style = wxLC_REPORT | Border(c);
-    if (!c.HasStyle("multiselect")) style |= wxLC_SINGLE_SEL;
-    if (c.HasStyle("noheader")) style |= wxLC_NO_HEADER;
+    if (!c.HasStyle("multiselect"))
+        style |= wxLC_SINGLE_SEL;
+    if (c.HasStyle("noheader"))
+        style |= wxLC_NO_HEADER;
     return Wrap<CListCtrl>(new wxListCtrl(p.parent, p.id, p.pos, p.size, style));
 }
 
@@ -183,7 +198,7 @@ std::unique_ptr<CWnd> MakeTree(const Placement& p, const CControlTemplate& c)
     return Wrap<CTreeCtrl>(new wxTreeCtrl(p.parent, p.id, p.pos, p.size, style));
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<CWnd> CreateTemplateControl(wxWindow* parent, const CControlTemplate& c)
 {
@@ -194,7 +209,9 @@ std::unique_ptr<CWnd> CreateTemplateControl(wxWindow* parent, const CControlTemp
     case EControlKind::BitmapButton: control = MakeBitmapButton(p, c); break;
     case EControlKind::Static: control = MakeStatic(p, c); break;
     case EControlKind::Picture: control = MakePicture(p, c); break;
-    case EControlKind::GroupBox: control = Wrap<CStatic>(new wxStaticBox(p.parent, p.id, ToWx(c.text), p.pos, p.size)); break;
+    case EControlKind::GroupBox:
+        control = Wrap<CStatic>(new wxStaticBox(p.parent, p.id, ToWx(c.text), p.pos, p.size));
+        break;
     case EControlKind::Edit: control = MakeEdit(p, c); break;
     case EControlKind::ListBox: control = MakeListBox(p, c); break;
     case EControlKind::ComboBox: control = MakeComboBox(p, c); break;
@@ -216,7 +233,9 @@ std::unique_ptr<CWnd> CreateTemplateControl(wxWindow* parent, const CControlTemp
         break;
     }
     wxWindow* window = control->GetWx();
-    if (c.HasStyle("disabled")) window->Disable();
-    if (c.HasStyle("hidden")) window->Hide();
+    if (c.HasStyle("disabled"))
+        window->Disable();
+    if (c.HasStyle("hidden"))
+        window->Hide();
     return control;
 }

@@ -39,26 +39,32 @@ CString PromptOf(int commandId)
     return newline < 0 ? text : text.Left(newline);
 }
 
-}  // namespace
+} // namespace
 
 bool CToolBar::Create(CWnd* owner, unsigned style, int id)
 {
-    if (HasWindow() || !owner || !owner->GetWx()) return false;
+    if (HasWindow() || !owner || !owner->GetWx())
+        return false;
     long wxStyle = wxTB_FLAT | wxTB_NODIVIDER;
     wxStyle |= (style & TBS_VERTICAL) ? wxTB_VERTICAL : wxTB_HORIZONTAL;
-    if (style & (TBS_TEXT | TBS_LIST)) wxStyle |= wxTB_TEXT;
-    if (style & TBS_LIST) wxStyle |= wxTB_HORZ_LAYOUT;
+    if (style & (TBS_TEXT | TBS_LIST))
+        wxStyle |= wxTB_TEXT;
+    if (style & TBS_LIST)
+        wxStyle |= wxTB_HORZ_LAYOUT;
     auto* bar = new wxToolBar(owner->GetWx(), ToWxId(id), wxDefaultPosition, wxDefaultSize, wxStyle);
-    if (auto* frame = dynamic_cast<wxFrame*>(owner->GetWx())) frame->SetToolBar(bar);
+    if (auto* frame = dynamic_cast<wxFrame*>(owner->GetWx()))
+        frame->SetToolBar(bar);
     m_owner = owner;
     AttachOwned(bar, false);
     bar->Bind(wxEVT_IDLE, [hook = HookToken()](wxIdleEvent& e) {
-        if (hook->wnd) static_cast<CToolBar*>(hook->wnd)->UpdateButtons();
+        if (hook->wnd)
+            static_cast<CToolBar*>(hook->wnd)->UpdateButtons();
         e.Skip();
     });
     // A click toggles a check button before the command goes on to the owner.
     bar->Bind(wxEVT_TOOL, [hook = HookToken()](wxCommandEvent& e) {
-        if (hook->wnd) static_cast<CToolBar*>(hook->wnd)->ReadToggles();
+        if (hook->wnd)
+            static_cast<CToolBar*>(hook->wnd)->ReadToggles();
         e.Skip();
     });
     return true;
@@ -72,7 +78,8 @@ bool CToolBar::LoadToolBar(int id)
 
 bool CToolBar::LoadToolBar(const CToolbarTemplate& toolbar)
 {
-    if (!HasWindow()) return false;
+    if (!HasWindow())
+        return false;
     m_buttons.clear();
     int image = 0;
     for (const CToolbarButtonTemplate& b : toolbar.buttons) {
@@ -87,7 +94,8 @@ bool CToolBar::LoadToolBar(const CToolbarTemplate& toolbar)
         }
         m_buttons.push_back(button);
     }
-    if (toolbar.buttonSize.cx > 0 && toolbar.buttonSize.cy > 0) m_imageSize = toolbar.buttonSize;
+    if (toolbar.buttonSize.cx > 0 && toolbar.buttonSize.cy > 0)
+        m_imageSize = toolbar.buttonSize;
     Rebuild();
     return true;
 }
@@ -97,13 +105,15 @@ void CToolBar::SetImageLists(const CImageList* normal, const CImageList* hot, co
     m_normal = normal;
     m_hot = hot;
     m_disabled = disabled;
-    if (normal && normal->GetImageCount() > 0) m_imageSize = normal->GetImageSize();
+    if (normal && normal->GetImageCount() > 0)
+        m_imageSize = normal->GetImageSize();
     Rebuild();
 }
 
 void CToolBar::SetButtonStyle(int index, unsigned style)
 {
-    if (index < 0 || index >= GetCount()) return;
+    if (index < 0 || index >= GetCount())
+        return;
     ReadToggles();
     m_buttons[static_cast<size_t>(index)].style = style;
     Rebuild();
@@ -116,7 +126,8 @@ unsigned CToolBar::GetButtonStyle(int index) const
 
 void CToolBar::SetButtonText(int index, const CString& text)
 {
-    if (index < 0 || index >= GetCount()) return;
+    if (index < 0 || index >= GetCount())
+        return;
     ReadToggles();
     m_buttons[static_cast<size_t>(index)].text = text;
     Rebuild();
@@ -129,7 +140,8 @@ CString CToolBar::GetButtonText(int index) const
 
 void CToolBar::SetButtonTip(int index, const CString& tip)
 {
-    if (index < 0 || index >= GetCount()) return;
+    if (index < 0 || index >= GetCount())
+        return;
     Button& button = m_buttons[static_cast<size_t>(index)];
     button.tip = tip;
     if (auto* bar = dynamic_cast<wxToolBar*>(GetWx()); bar && button.style != TBBS_SEPARATOR) {
@@ -139,7 +151,8 @@ void CToolBar::SetButtonTip(int index, const CString& tip)
 
 void CToolBar::SetSizes(CSize button, CSize image)
 {
-    if (image.cx > 0 && image.cy > 0) m_imageSize = image;
+    if (image.cx > 0 && image.cy > 0)
+        m_imageSize = image;
     Rebuild();
 }
 
@@ -151,7 +164,8 @@ int CToolBar::GetItemID(int index) const
 int CToolBar::CommandToIndex(int id) const
 {
     for (int i = 0; i < GetCount(); ++i) {
-        if (m_buttons[static_cast<size_t>(i)].id == id && id != 0) return i;
+        if (m_buttons[static_cast<size_t>(i)].id == id && id != 0)
+            return i;
     }
     return -1;
 }
@@ -173,16 +187,19 @@ bool CToolBar::IsButtonEnabled(int index) const
 void CToolBar::ReadToggles()
 {
     auto* bar = dynamic_cast<wxToolBar*>(GetWx());
-    if (!bar) return;
+    if (!bar)
+        return;
     for (Button& button : m_buttons) {
-        if (button.style == TBBS_CHECKBOX && bar->FindById(ToWxId(button.id))) button.checked = bar->GetToolState(ToWxId(button.id));
+        if (button.style == TBBS_CHECKBOX && bar->FindById(ToWxId(button.id)))
+            button.checked = bar->GetToolState(ToWxId(button.id));
     }
 }
 
 void CToolBar::Rebuild()
 {
     auto* bar = dynamic_cast<wxToolBar*>(GetWx());
-    if (!bar) return;
+    if (!bar)
+        return;
     bar->ClearTools();
     bar->SetToolBitmapSize(wxSize(m_imageSize.cx, m_imageSize.cy));
     for (const Button& button : m_buttons) {
@@ -191,25 +208,30 @@ void CToolBar::Rebuild()
             continue;
         }
         wxBitmap normal = Picture(m_normal, button.image);
-        if (!normal.IsOk()) normal = Blank(m_imageSize);
+        if (!normal.IsOk())
+            normal = Blank(m_imageSize);
         const wxItemKind kind = button.style == TBBS_CHECKBOX ? wxITEM_CHECK : wxITEM_NORMAL;
-        bar->AddTool(ToWxId(button.id), ToWx(button.text), normal, Picture(m_disabled, button.image), kind, ToWx(button.tip),
-                     ToWx(PromptOf(button.id)));
+        bar->AddTool(ToWxId(button.id), ToWx(button.text), normal, Picture(m_disabled, button.image), kind,
+                     ToWx(button.tip), ToWx(PromptOf(button.id)));
     }
     bar->Realize();
     for (const Button& button : m_buttons) {
-        if (button.style == TBBS_SEPARATOR) continue;
+        if (button.style == TBBS_SEPARATOR)
+            continue;
         bar->EnableTool(ToWxId(button.id), button.enabled);
-        if (button.style == TBBS_CHECKBOX) bar->ToggleTool(ToWxId(button.id), button.checked);
+        if (button.style == TBBS_CHECKBOX)
+            bar->ToggleTool(ToWxId(button.id), button.checked);
     }
 }
 
 void CToolBar::UpdateButtons()
 {
     auto* bar = dynamic_cast<wxToolBar*>(GetWx());
-    if (!bar || !m_owner) return;
+    if (!bar || !m_owner)
+        return;
     for (Button& button : m_buttons) {
-        if (button.style == TBBS_SEPARATOR || !bar->FindById(ToWxId(button.id))) continue;
+        if (button.style == TBBS_SEPARATOR || !bar->FindById(ToWxId(button.id)))
+            continue;
         const CCmdUI ui = m_owner->RouteUpdate(button.id);
         if (ui.Enabled() && *ui.Enabled() != button.enabled) {
             button.enabled = *ui.Enabled();
@@ -217,7 +239,8 @@ void CToolBar::UpdateButtons()
         }
         if (ui.Checked() && button.style == TBBS_CHECKBOX) {
             button.checked = *ui.Checked();
-            if (bar->GetToolState(ToWxId(button.id)) != button.checked) bar->ToggleTool(ToWxId(button.id), button.checked);
+            if (bar->GetToolState(ToWxId(button.id)) != button.checked)
+                bar->ToggleTool(ToWxId(button.id), button.checked);
         }
     }
 }

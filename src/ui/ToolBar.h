@@ -9,9 +9,9 @@
 class CImageList;
 
 // Styles of CToolBar::Create.
-constexpr unsigned TBS_TEXT = 0x1;       // captions under the pictures
-constexpr unsigned TBS_LIST = 0x2;       // captions beside the pictures
-constexpr unsigned TBS_VERTICAL = 0x4;   // buttons top to bottom
+constexpr unsigned TBS_TEXT = 0x1;     // captions under the pictures
+constexpr unsigned TBS_LIST = 0x2;     // captions beside the pictures
+constexpr unsigned TBS_VERTICAL = 0x4; // buttons top to bottom
 // Button styles.
 constexpr unsigned TBBS_BUTTON = 0x0;
 constexpr unsigned TBBS_SEPARATOR = 0x1;

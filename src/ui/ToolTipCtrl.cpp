@@ -16,12 +16,14 @@ bool CToolTipCtrl::Create(CWnd* parent)
 void CToolTipCtrl::Activate(bool active)
 {
     m_active = active;
-    for (const auto& [control, text] : m_tools) Apply(control, text);
+    for (const auto& [control, text] : m_tools)
+        Apply(control, text);
 }
 
 bool CToolTipCtrl::AddTool(CWnd* control, const CString& text)
 {
-    if (!control || !control->HasWindow()) return false;
+    if (!control || !control->HasWindow())
+        return false;
     m_tools.emplace_back(control, text);
     Apply(control, text);
     return true;
@@ -34,7 +36,8 @@ bool CToolTipCtrl::AddTool(CWnd* control, int stringId)
 
 void CToolTipCtrl::Apply(CWnd* control, const CString& text) const
 {
-    if (!CWndRegistry::Instance().IsWindow(control)) return;   // the control has gone since
+    if (!CWndRegistry::Instance().IsWindow(control))
+        return; // the control has gone since
     if (m_active && !text.IsEmpty()) {
         control->GetWx()->SetToolTip(ToWx(text));
     } else {

@@ -11,23 +11,27 @@ wxTreeCtrl* Tree(wxWindow* window)
     return dynamic_cast<wxTreeCtrl*>(window);
 }
 
-}  // namespace
+} // namespace
 
 wxTreeItemId CTreeCtrl::InsertItem(const CString& text, const wxTreeItemId& parent)
 {
     auto* tree = Tree(GetWx());
-    if (!tree) return {};
-    if (parent.IsOk()) return tree->AppendItem(parent, ToWx(text));
+    if (!tree)
+        return {};
+    if (parent.IsOk())
+        return tree->AppendItem(parent, ToWx(text));
     // Top items hang under the hidden root.
     wxTreeItemId root = tree->GetRootItem();
-    if (!root.IsOk()) root = tree->AddRoot(wxString());
+    if (!root.IsOk())
+        root = tree->AddRoot(wxString());
     return tree->AppendItem(root, ToWx(text));
 }
 
 bool CTreeCtrl::SelectItem(const wxTreeItemId& item)
 {
     auto* tree = Tree(GetWx());
-    if (!tree || !item.IsOk()) return false;
+    if (!tree || !item.IsOk())
+        return false;
     tree->SelectItem(item);
     return true;
 }
@@ -47,7 +51,8 @@ CString CTreeCtrl::GetItemText(const wxTreeItemId& item) const
 bool CTreeCtrl::DeleteAllItems()
 {
     auto* tree = Tree(GetWx());
-    if (!tree) return false;
+    if (!tree)
+        return false;
     tree->DeleteAllItems();
     return true;
 }
@@ -55,5 +60,5 @@ bool CTreeCtrl::DeleteAllItems()
 int CTreeCtrl::GetCount() const
 {
     auto* tree = Tree(GetWx());
-    return tree ? static_cast<int>(tree->GetCount()) : 0;   // the hidden root is not counted
+    return tree ? static_cast<int>(tree->GetCount()) : 0; // the hidden root is not counted
 }

@@ -9,10 +9,14 @@ namespace {
 
 void EnsureImageHandlers()
 {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_GIF)) wxImage::AddHandler(new wxGIFHandler);
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO)) wxImage::AddHandler(new wxICOHandler);
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_CUR)) wxImage::AddHandler(new wxCURHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_GIF))
+        wxImage::AddHandler(new wxGIFHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO))
+        wxImage::AddHandler(new wxICOHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_CUR))
+        wxImage::AddHandler(new wxCURHandler);
     // The BMP handler is always there.
 }
 
@@ -21,16 +25,18 @@ CUiBitmap FromPicture(const CPictureResource* picture)
     return picture ? CUiBitmap::FromBytes(picture->bytes) : CUiBitmap();
 }
 
-}  // namespace
+} // namespace
 
 wxImage DecodeWxImage(const std::string& bytes)
 {
     EnsureImageHandlers();
-    if (bytes.empty()) return wxImage();
+    if (bytes.empty())
+        return wxImage();
     wxMemoryInputStream stream(bytes.data(), bytes.size());
-    wxLogNull quiet;   // a picture that does not decode is reported by the result, not a log box
+    wxLogNull quiet; // a picture that does not decode is reported by the result, not a log box
     wxImage image;
-    if (!image.LoadFile(stream, wxBITMAP_TYPE_ANY)) return wxImage();
+    if (!image.LoadFile(stream, wxBITMAP_TYPE_ANY))
+        return wxImage();
     return image;
 }
 
@@ -47,9 +53,11 @@ CUiBitmap CUiBitmap::Load(const std::string& name)
 CUiBitmap CUiBitmap::LoadIcon(int id, int size)
 {
     const CPictureResource* picture = FindPictureResource("icon", id);
-    if (!picture) return {};
+    if (!picture)
+        return {};
     wxImage image = DecodeWxImage(picture->bytes);
-    if (!image.IsOk()) return {};
+    if (!image.IsOk())
+        return {};
     if (size > 0 && (image.GetWidth() != size || image.GetHeight() != size)) {
         image.Rescale(size, size, wxIMAGE_QUALITY_HIGH);
     }

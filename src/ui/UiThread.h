@@ -16,9 +16,11 @@ template <typename Work>
 auto CallOnUiThread(Work work) -> std::optional<std::invoke_result_t<Work>>
 {
     using Result = std::invoke_result_t<Work>;
-    if (wxIsMainThread()) return work();
+    if (wxIsMainThread())
+        return work();
     wxAppConsole* app = wxAppConsole::GetInstance();
-    if (!app) return std::nullopt;
+    if (!app)
+        return std::nullopt;
     // The task sits in a shared_ptr so that a queued call the application
     // drops unrun destroys it, which breaks the promise and wakes the caller.
     auto task = std::make_shared<std::packaged_task<Result()>>(std::move(work));

@@ -24,11 +24,16 @@ public:
     static unsigned MouseFlags(const wxMouseEvent& e)
     {
         unsigned flags = 0;
-        if (e.LeftIsDown()) flags |= MK_LBUTTON;
-        if (e.RightIsDown()) flags |= MK_RBUTTON;
-        if (e.MiddleIsDown()) flags |= MK_MBUTTON;
-        if (e.ShiftDown()) flags |= MK_SHIFT;
-        if (e.ControlDown()) flags |= MK_CONTROL;
+        if (e.LeftIsDown())
+            flags |= MK_LBUTTON;
+        if (e.RightIsDown())
+            flags |= MK_RBUTTON;
+        if (e.MiddleIsDown())
+            flags |= MK_MBUTTON;
+        if (e.ShiftDown())
+            flags |= MK_SHIFT;
+        if (e.ControlDown())
+            flags |= MK_CONTROL;
         return flags;
     }
 
@@ -63,9 +68,11 @@ public:
         wnd.m_cursorRequest = &chosen;
         const bool handled = wnd.OnSetCursor();
         wnd.m_cursorRequest = nullptr;
-        if (!wnd.m_window) return;
+        if (!wnd.m_window)
+            return;
         const wxCursor& cursor = handled ? chosen.GetWx() : wxNullCursor;
-        if (!wnd.m_window->GetCursor().IsSameAs(cursor)) wnd.m_window->SetCursor(cursor);
+        if (!wnd.m_window->GetCursor().IsSameAs(cursor))
+            wnd.m_window->SetCursor(cursor);
     }
 
     static void Key(CWnd& wnd, wxKeyEvent& e)
@@ -82,8 +89,10 @@ public:
     {
         int type = SIZE_RESTORED;
         if (auto* top = dynamic_cast<wxTopLevelWindow*>(wnd.m_window)) {
-            if (top->IsIconized()) type = SIZE_MINIMIZED;
-            else if (top->IsMaximized()) type = SIZE_MAXIMIZED;
+            if (top->IsIconized())
+                type = SIZE_MINIMIZED;
+            else if (top->IsMaximized())
+                type = SIZE_MAXIMIZED;
         }
         const wxSize client = wnd.m_window->GetClientSize();
         wnd.OnSize(type, client.x, client.y);
@@ -91,14 +100,22 @@ public:
 
     static int ScrollCode(wxEventType type)
     {
-        if (type == wxEVT_SCROLL_LINEUP || type == wxEVT_SCROLLWIN_LINEUP) return SB_LINEUP;
-        if (type == wxEVT_SCROLL_LINEDOWN || type == wxEVT_SCROLLWIN_LINEDOWN) return SB_LINEDOWN;
-        if (type == wxEVT_SCROLL_PAGEUP || type == wxEVT_SCROLLWIN_PAGEUP) return SB_PAGEUP;
-        if (type == wxEVT_SCROLL_PAGEDOWN || type == wxEVT_SCROLLWIN_PAGEDOWN) return SB_PAGEDOWN;
-        if (type == wxEVT_SCROLL_THUMBTRACK || type == wxEVT_SCROLLWIN_THUMBTRACK) return SB_THUMBTRACK;
-        if (type == wxEVT_SCROLL_THUMBRELEASE || type == wxEVT_SCROLLWIN_THUMBRELEASE) return SB_THUMBPOSITION;
-        if (type == wxEVT_SCROLL_TOP || type == wxEVT_SCROLLWIN_TOP) return SB_TOP;
-        if (type == wxEVT_SCROLL_BOTTOM || type == wxEVT_SCROLLWIN_BOTTOM) return SB_BOTTOM;
+        if (type == wxEVT_SCROLL_LINEUP || type == wxEVT_SCROLLWIN_LINEUP)
+            return SB_LINEUP;
+        if (type == wxEVT_SCROLL_LINEDOWN || type == wxEVT_SCROLLWIN_LINEDOWN)
+            return SB_LINEDOWN;
+        if (type == wxEVT_SCROLL_PAGEUP || type == wxEVT_SCROLLWIN_PAGEUP)
+            return SB_PAGEUP;
+        if (type == wxEVT_SCROLL_PAGEDOWN || type == wxEVT_SCROLLWIN_PAGEDOWN)
+            return SB_PAGEDOWN;
+        if (type == wxEVT_SCROLL_THUMBTRACK || type == wxEVT_SCROLLWIN_THUMBTRACK)
+            return SB_THUMBTRACK;
+        if (type == wxEVT_SCROLL_THUMBRELEASE || type == wxEVT_SCROLLWIN_THUMBRELEASE)
+            return SB_THUMBPOSITION;
+        if (type == wxEVT_SCROLL_TOP || type == wxEVT_SCROLLWIN_TOP)
+            return SB_TOP;
+        if (type == wxEVT_SCROLL_BOTTOM || type == wxEVT_SCROLLWIN_BOTTOM)
+            return SB_BOTTOM;
         return SB_ENDSCROLL;
     }
 
@@ -134,7 +151,8 @@ public:
     {
         wxWindow* window = wnd.m_window;
         wnd.OnClose();
-        if (!e.CanVeto() && wnd.m_window == window && window) wnd.DestroyWindow();
+        if (!e.CanVeto() && wnd.m_window == window && window)
+            wnd.DestroyWindow();
     }
 
     static void Bind(CWnd& wnd, wxWindow* w, bool full);
@@ -145,11 +163,13 @@ void CWndEvents::Bind(CWnd& wnd, wxWindow* w, bool full)
 {
     auto hook = wnd.m_hook;
     w->Bind(wxEVT_DESTROY, [hook, w](wxWindowDestroyEvent& e) {
-        if (hook->wnd && e.GetEventObject() == w) hook->wnd->HandleDestroy(w);
+        if (hook->wnd && e.GetEventObject() == w)
+            hook->wnd->HandleDestroy(w);
         e.Skip();
     });
     auto mouse = [hook](wxMouseEvent& e) {
-        if (hook->wnd) Mouse(*hook->wnd, e);
+        if (hook->wnd)
+            Mouse(*hook->wnd, e);
         e.Skip();
     };
     for (auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, wxEVT_MOTION,
@@ -157,36 +177,43 @@ void CWndEvents::Bind(CWnd& wnd, wxWindow* w, bool full)
         w->Bind(type, mouse);
     }
     auto key = [hook](wxKeyEvent& e) {
-        if (hook->wnd) Key(*hook->wnd, e);
+        if (hook->wnd)
+            Key(*hook->wnd, e);
         e.Skip();
     };
     w->Bind(wxEVT_KEY_DOWN, key);
     w->Bind(wxEVT_KEY_UP, key);
     w->Bind(wxEVT_SET_FOCUS, [hook](wxFocusEvent& e) {
-        if (hook->wnd) hook->wnd->OnSetFocus();
+        if (hook->wnd)
+            hook->wnd->OnSetFocus();
         e.Skip();
     });
     w->Bind(wxEVT_KILL_FOCUS, [hook](wxFocusEvent& e) {
-        if (hook->wnd) hook->wnd->OnKillFocus();
+        if (hook->wnd)
+            hook->wnd->OnKillFocus();
         e.Skip();
     });
     w->Bind(wxEVT_TIMER, [hook](wxTimerEvent& e) {
-        if (hook->wnd) hook->wnd->OnTimer(e.GetId());
+        if (hook->wnd)
+            hook->wnd->OnTimer(e.GetId());
     });
     w->Bind(wxEVT_MOUSE_CAPTURE_LOST, [hook](wxMouseCaptureLostEvent&) {
-        if (hook->wnd) hook->wnd->OnCaptureChanged();
+        if (hook->wnd)
+            hook->wnd->OnCaptureChanged();
     });
-    if (!full) return;
+    if (!full)
+        return;
 
     w->Bind(wxEVT_PAINT, [hook, w](wxPaintEvent& e) {
         if (hook->wnd) {
             Paint(*hook->wnd);
         } else {
-            wxPaintDC dc(w);   // a paint event must always open a paint context
+            wxPaintDC dc(w); // a paint event must always open a paint context
         }
     });
     w->Bind(wxEVT_SIZE, [hook](wxSizeEvent& e) {
-        if (hook->wnd) Size(*hook->wnd, e);
+        if (hook->wnd)
+            Size(*hook->wnd, e);
         e.Skip();
     });
     w->Bind(wxEVT_CLOSE_WINDOW, [hook](wxCloseEvent& e) {
@@ -197,11 +224,12 @@ void CWndEvents::Bind(CWnd& wnd, wxWindow* w, bool full)
         }
     });
     auto ownScroll = [hook](wxScrollWinEvent& e) {
-        if (hook->wnd) OwnScroll(*hook->wnd, e);
+        if (hook->wnd)
+            OwnScroll(*hook->wnd, e);
     };
-    for (auto type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
-                      wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK,
-                      wxEVT_SCROLLWIN_THUMBRELEASE}) {
+    for (auto type :
+         {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
+          wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE}) {
         w->Bind(type, ownScroll);
     }
     BindChildEvents(w, hook);
@@ -235,7 +263,8 @@ void CWndEvents::BindChildEvents(wxWindow* w, const std::shared_ptr<CWnd::Hook>&
     // change of the focused state.
     auto listState = [hook](unsigned oldState, unsigned newState) {
         return [hook, oldState, newState](wxListEvent& e) {
-            if (!hook->wnd) return e.Skip();
+            if (!hook->wnd)
+                return e.Skip();
             CNotifyInfo info;
             info.item = static_cast<int>(e.GetIndex());
             info.changed = LVIF_STATE;
@@ -248,7 +277,8 @@ void CWndEvents::BindChildEvents(wxWindow* w, const std::shared_ptr<CWnd::Hook>&
     w->Bind(wxEVT_LIST_ITEM_DESELECTED, listState(LVIS_SELECTED, 0));
     w->Bind(wxEVT_LIST_ITEM_FOCUSED, listState(0, LVIS_FOCUSED));
     w->Bind(wxEVT_LIST_ITEM_ACTIVATED, [hook](wxListEvent& e) {
-        if (!hook->wnd) return e.Skip();
+        if (!hook->wnd)
+            return e.Skip();
         CNotifyInfo info;
         info.item = static_cast<int>(e.GetIndex());
         hook->wnd->HandleChildNotify(e, NM_DBLCLK, info);
@@ -261,9 +291,9 @@ void CWndEvents::BindChildEvents(wxWindow* w, const std::shared_ptr<CWnd::Hook>&
             e.Skip();
         }
     };
-    for (auto type : {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
-                      wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE,
-                      wxEVT_SCROLL_CHANGED}) {
+    for (auto type :
+         {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP,
+          wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED}) {
         w->Bind(type, controlScroll);
     }
 }
@@ -279,10 +309,11 @@ CWnd::~CWnd()
     const bool owned = m_owned;
     Unhook();
     if (window && owned) {
-        if (window->HasCapture()) window->ReleaseMouse();
+        if (window->HasCapture())
+            window->ReleaseMouse();
         if (window->IsTopLevel()) {
             window->Hide();
-            window->Destroy();   // deleted when the toolkit is idle
+            window->Destroy(); // deleted when the toolkit is idle
         } else {
             delete window;
         }
@@ -298,7 +329,8 @@ CWnd* CWnd::FromHandle(const wxWindow* window)
 CWnd* CWnd::GetFocus()
 {
     for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent()) {
-        if (CWnd* wnd = FromHandle(w)) return wnd;
+        if (CWnd* wnd = FromHandle(w))
+            return wnd;
     }
     return nullptr;
 }
@@ -314,10 +346,12 @@ void CWnd::Connect(wxWindow* window, bool full)
 
 void CWnd::Unhook()
 {
-    if (m_hook) m_hook->wnd = nullptr;
+    if (m_hook)
+        m_hook->wnd = nullptr;
     m_hook.reset();
     m_timers.clear();
-    if (m_frozen && m_window) m_window->Thaw();
+    if (m_frozen && m_window)
+        m_window->Thaw();
     m_frozen = false;
     m_window = nullptr;
     m_owned = false;
@@ -327,24 +361,34 @@ void CWnd::Unhook()
 void CWnd::HandleDestroy(wxWindow* window)
 {
     OnDestroy();
-    if (window->HasCapture()) window->ReleaseMouse();
+    if (window->HasCapture())
+        window->ReleaseMouse();
     Unhook();
 }
 
 bool CWnd::CreateChild(CWnd* parent, const CRect& rect, int id, unsigned style)
 {
-    if (!parent || !parent->m_window) return false;
+    if (!parent || !parent->m_window)
+        return false;
     long wxStyle = wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS;
-    if (style & WS_BORDER) wxStyle |= wxBORDER_SIMPLE; else wxStyle |= wxBORDER_NONE;
-    if (style & WS_VSCROLL) wxStyle |= wxVSCROLL;
-    if (style & WS_HSCROLL) wxStyle |= wxHSCROLL;
+    if (style & WS_BORDER)
+        wxStyle |= wxBORDER_SIMPLE;
+    else
+        wxStyle |= wxBORDER_NONE;
+    if (style & WS_VSCROLL)
+        wxStyle |= wxVSCROLL;
+    if (style & WS_HSCROLL)
+        wxStyle |= wxHSCROLL;
     auto* window = new wxWindow();
-    if (!(style & WS_VISIBLE)) window->Hide();
-    if (!window->Create(parent->m_window, ToWxId(id), wxPoint(rect.left, rect.top), wxSize(rect.Width(), rect.Height()), wxStyle)) {
+    if (!(style & WS_VISIBLE))
+        window->Hide();
+    if (!window->Create(parent->m_window, ToWxId(id), wxPoint(rect.left, rect.top), wxSize(rect.Width(), rect.Height()),
+                        wxStyle)) {
         delete window;
         return false;
     }
-    if (style & WS_DISABLED) window->Disable();
+    if (style & WS_DISABLED)
+        window->Disable();
     AttachOwned(window);
     return true;
 }
@@ -363,7 +407,8 @@ void CWnd::AttachOwned(wxWindow* window, bool allHandlers)
 bool CWnd::SubclassDlgItem(int id, CWnd* parent)
 {
     CWnd* control = parent ? parent->GetDlgItem(id) : nullptr;
-    if (!control) return false;
+    if (!control)
+        return false;
     Attach(control->GetWx());
     return true;
 }
@@ -378,7 +423,8 @@ wxWindow* CWnd::Detach()
 void CWnd::DestroyWindow()
 {
     wxWindow* window = m_window;
-    if (!window) return;
+    if (!window)
+        return;
     if (m_owned || !window->GetParent() || window->IsTopLevel()) {
         HandleDestroy(window);
         if (window->IsTopLevel()) {
@@ -388,8 +434,9 @@ void CWnd::DestroyWindow()
             delete window;
         }
     } else {
-        delete window;   // a child: its destroy event detaches this object
-        if (m_window == window) Unhook();
+        delete window; // a child: its destroy event detaches this object
+        if (m_window == window)
+            Unhook();
     }
 }
 
@@ -405,29 +452,35 @@ bool CWnd::OnChildCommand(int id, int code, const CNotifyInfo* notify)
 
 void CWnd::HandleChildEvent(wxCommandEvent& event, int code)
 {
-    if (!OnChildCommand(FromWxId(event.GetId()), code, nullptr)) event.Skip();
+    if (!OnChildCommand(FromWxId(event.GetId()), code, nullptr))
+        event.Skip();
 }
 
 void CWnd::HandleChildNotify(wxCommandEvent& event, int code, const CNotifyInfo& info)
 {
-    if (!OnChildCommand(FromWxId(event.GetId()), code, &info)) event.Skip();
+    if (!OnChildCommand(FromWxId(event.GetId()), code, &info))
+        event.Skip();
 }
 
 void CWnd::ShowWindow(int command)
 {
-    if (!m_window) return;
+    if (!m_window)
+        return;
     auto* top = dynamic_cast<wxTopLevelWindow*>(m_window);
     switch (command) {
     case SW_HIDE: m_window->Hide(); break;
     case SW_SHOWMAXIMIZED:
         m_window->Show();
-        if (top) top->Maximize();
+        if (top)
+            top->Maximize();
         break;
     case SW_MINIMIZE:
-        if (top) top->Iconize();
+        if (top)
+            top->Iconize();
         break;
     case SW_RESTORE:
-        if (top) top->Restore();
+        if (top)
+            top->Restore();
         m_window->Show();
         break;
     default: m_window->Show(); break;
@@ -441,7 +494,8 @@ bool CWnd::IsWindowVisible() const
 
 void CWnd::EnableWindow(bool enable)
 {
-    if (m_window) m_window->Enable(enable);
+    if (m_window)
+        m_window->Enable(enable);
 }
 
 bool CWnd::IsWindowEnabled() const
@@ -456,9 +510,11 @@ void CWnd::MoveWindow(const CRect& rect, bool repaint)
 
 void CWnd::MoveWindow(int x, int y, int width, int height, bool repaint)
 {
-    if (!m_window) return;
+    if (!m_window)
+        return;
     m_window->SetSize(x, y, width, height, wxSIZE_ALLOW_MINUS_ONE);
-    if (repaint) m_window->Refresh();
+    if (repaint)
+        m_window->Refresh();
 }
 
 void CWnd::GetWindowRect(CRect& rect) const
@@ -468,7 +524,8 @@ void CWnd::GetWindowRect(CRect& rect) const
 
 CRect CWnd::GetWindowRect() const
 {
-    if (!m_window) return {};
+    if (!m_window)
+        return {};
     const wxRect r = m_window->GetScreenRect();
     return CRect(r.x, r.y, r.x + r.width, r.y + r.height);
 }
@@ -480,14 +537,16 @@ void CWnd::GetClientRect(CRect& rect) const
 
 CRect CWnd::GetClientRect() const
 {
-    if (!m_window) return {};
+    if (!m_window)
+        return {};
     const wxSize size = m_window->GetClientSize();
     return CRect(0, 0, size.x, size.y);
 }
 
 void CWnd::ScreenToClient(CPoint& point) const
 {
-    if (!m_window) return;
+    if (!m_window)
+        return;
     const wxPoint p = m_window->ScreenToClient(wxPoint(point.x, point.y));
     point = CPoint(p.x, p.y);
 }
@@ -501,7 +560,8 @@ void CWnd::ScreenToClient(CRect& rect) const
 
 void CWnd::ClientToScreen(CPoint& point) const
 {
-    if (!m_window) return;
+    if (!m_window)
+        return;
     const wxPoint p = m_window->ClientToScreen(wxPoint(point.x, point.y));
     point = CPoint(p.x, p.y);
 }
@@ -515,12 +575,14 @@ void CWnd::ClientToScreen(CRect& rect) const
 
 void CWnd::SetFocus()
 {
-    if (m_window) m_window->SetFocus();
+    if (m_window)
+        m_window->SetFocus();
 }
 
 void CWnd::SetWindowText(const CString& text)
 {
-    if (!m_window) return;
+    if (!m_window)
+        return;
     if (auto* entry = dynamic_cast<wxTextEntry*>(m_window)) {
         entry->SetValue(ToWx(text));
     } else if (auto* top = dynamic_cast<wxTopLevelWindow*>(m_window)) {
@@ -532,10 +594,14 @@ void CWnd::SetWindowText(const CString& text)
 
 CString CWnd::GetWindowText() const
 {
-    if (!m_window) return {};
-    if (auto* entry = dynamic_cast<wxTextEntry*>(m_window)) return FromWx(entry->GetValue());
-    if (auto* choice = dynamic_cast<wxChoice*>(m_window)) return FromWx(choice->GetStringSelection());
-    if (auto* top = dynamic_cast<wxTopLevelWindow*>(m_window)) return FromWx(top->GetTitle());
+    if (!m_window)
+        return {};
+    if (auto* entry = dynamic_cast<wxTextEntry*>(m_window))
+        return FromWx(entry->GetValue());
+    if (auto* choice = dynamic_cast<wxChoice*>(m_window))
+        return FromWx(choice->GetStringSelection());
+    if (auto* top = dynamic_cast<wxTopLevelWindow*>(m_window))
+        return FromWx(top->GetTitle());
     return FromWx(m_window->GetLabel());
 }
 
@@ -546,33 +612,39 @@ int CWnd::GetDlgCtrlID() const
 
 CWnd* CWnd::GetParent() const
 {
-    if (!m_window) return nullptr;
+    if (!m_window)
+        return nullptr;
     for (wxWindow* w = m_window->GetParent(); w; w = w->GetParent()) {
-        if (CWnd* wnd = FromHandle(w)) return wnd;
+        if (CWnd* wnd = FromHandle(w))
+            return wnd;
     }
     return nullptr;
 }
 
 void CWnd::Invalidate(bool erase)
 {
-    if (m_window) m_window->Refresh(erase);
+    if (m_window)
+        m_window->Refresh(erase);
 }
 
 void CWnd::InvalidateRect(const CRect& rect, bool erase)
 {
-    if (!m_window) return;
+    if (!m_window)
+        return;
     const wxRect r(rect.left, rect.top, rect.Width(), rect.Height());
     m_window->Refresh(erase, &r);
 }
 
 void CWnd::UpdateWindow()
 {
-    if (m_window) m_window->Update();
+    if (m_window)
+        m_window->Update();
 }
 
 void CWnd::SetRedraw(bool redraw)
 {
-    if (!m_window || redraw != m_frozen) return;
+    if (!m_window || redraw != m_frozen)
+        return;
     if (redraw) {
         m_window->Thaw();
         m_window->Refresh();
@@ -584,16 +656,19 @@ void CWnd::SetRedraw(bool redraw)
 
 CWnd* CWnd::GetDlgItem(int id) const
 {
-    if (!m_window) return nullptr;
+    if (!m_window)
+        return nullptr;
     for (wxWindow* child : m_window->GetChildren()) {
-        if (child->GetId() == ToWxId(id) && ToWxId(id) != kWxAnyId) return FromHandle(child);
+        if (child->GetId() == ToWxId(id) && ToWxId(id) != kWxAnyId)
+            return FromHandle(child);
     }
     return nullptr;
 }
 
 void CWnd::SetDlgItemText(int id, const CString& text)
 {
-    if (CWnd* item = GetDlgItem(id)) item->SetWindowText(text);
+    if (CWnd* item = GetDlgItem(id))
+        item->SetWindowText(text);
 }
 
 CString CWnd::GetDlgItemText(int id) const
@@ -605,28 +680,36 @@ CString CWnd::GetDlgItemText(int id) const
 void CWnd::CheckDlgButton(int id, int check)
 {
     CWnd* item = GetDlgItem(id);
-    if (!item) return;
-    if (auto* box = dynamic_cast<wxCheckBox*>(item->GetWx())) box->SetValue(check != 0);
-    if (auto* radio = dynamic_cast<wxRadioButton*>(item->GetWx())) radio->SetValue(check != 0);
+    if (!item)
+        return;
+    if (auto* box = dynamic_cast<wxCheckBox*>(item->GetWx()))
+        box->SetValue(check != 0);
+    if (auto* radio = dynamic_cast<wxRadioButton*>(item->GetWx()))
+        radio->SetValue(check != 0);
 }
 
 int CWnd::IsDlgButtonChecked(int id) const
 {
     CWnd* item = GetDlgItem(id);
-    if (!item) return BST_UNCHECKED;
-    if (auto* box = dynamic_cast<wxCheckBox*>(item->GetWx())) return box->GetValue() ? BST_CHECKED : BST_UNCHECKED;
-    if (auto* radio = dynamic_cast<wxRadioButton*>(item->GetWx())) return radio->GetValue() ? BST_CHECKED : BST_UNCHECKED;
+    if (!item)
+        return BST_UNCHECKED;
+    if (auto* box = dynamic_cast<wxCheckBox*>(item->GetWx()))
+        return box->GetValue() ? BST_CHECKED : BST_UNCHECKED;
+    if (auto* radio = dynamic_cast<wxRadioButton*>(item->GetWx()))
+        return radio->GetValue() ? BST_CHECKED : BST_UNCHECKED;
     return BST_UNCHECKED;
 }
 
 void CWnd::CheckRadioButton(int firstId, int lastId, int checkId)
 {
-    for (int id = firstId; id <= lastId; ++id) CheckDlgButton(id, id == checkId ? BST_CHECKED : BST_UNCHECKED);
+    for (int id = firstId; id <= lastId; ++id)
+        CheckDlgButton(id, id == checkId ? BST_CHECKED : BST_UNCHECKED);
 }
 
 int CWnd::SetTimer(int id, int milliseconds)
 {
-    if (!m_window) return 0;
+    if (!m_window)
+        return 0;
     auto timer = std::make_unique<wxTimer>(m_window, id);
     timer->Start(milliseconds);
     m_timers[id] = std::move(timer);
@@ -640,12 +723,14 @@ bool CWnd::KillTimer(int id)
 
 void CWnd::SetCapture()
 {
-    if (m_window && !m_window->HasCapture()) m_window->CaptureMouse();
+    if (m_window && !m_window->HasCapture())
+        m_window->CaptureMouse();
 }
 
 void CWnd::ReleaseCapture()
 {
-    if (wxWindow* captured = wxWindow::GetCapture()) captured->ReleaseMouse();
+    if (wxWindow* captured = wxWindow::GetCapture())
+        captured->ReleaseMouse();
 }
 
 bool CWnd::HasCapture() const
@@ -674,12 +759,13 @@ void CWnd::SetScrollRange(int bar, int minPos, int maxPos, bool redraw)
 
 void CWnd::SetScrollInfo(int bar, int minPos, int maxPos, int page, int pos, bool redraw)
 {
-    if (!m_window || (bar != SB_HORZ && bar != SB_VERT)) return;
+    if (!m_window || (bar != SB_HORZ && bar != SB_VERT))
+        return;
     const int orientation = bar == SB_HORZ ? wxHORIZONTAL : wxVERTICAL;
     m_scrollMin[bar] = minPos;
     m_scrollPage[bar] = page;
     if (maxPos <= minPos) {
-        m_window->SetScrollbar(orientation, 0, 0, 0, redraw);   // an empty range hides the bar
+        m_window->SetScrollbar(orientation, 0, 0, 0, redraw); // an empty range hides the bar
         return;
     }
     // The toolkit's bars run from 0 to range - thumb; ours from min to max - page + 1.
@@ -700,14 +786,16 @@ int CWnd::SetScrollPos(int bar, int pos, bool redraw)
 
 int CWnd::GetScrollPos(int bar) const
 {
-    if (!m_window || (bar != SB_HORZ && bar != SB_VERT)) return 0;
+    if (!m_window || (bar != SB_HORZ && bar != SB_VERT))
+        return 0;
     return m_window->GetScrollPos(bar == SB_HORZ ? wxHORIZONTAL : wxVERTICAL) + m_scrollMin[bar];
 }
 
 void CWnd::GetScrollRange(int bar, int& minPos, int& maxPos) const
 {
     minPos = maxPos = 0;
-    if (!m_window || (bar != SB_HORZ && bar != SB_VERT)) return;
+    if (!m_window || (bar != SB_HORZ && bar != SB_VERT))
+        return;
     const int range = m_window->GetScrollRange(bar == SB_HORZ ? wxHORIZONTAL : wxVERTICAL);
     minPos = m_scrollMin[bar];
     maxPos = range > 0 ? minPos + range - 1 : minPos;
@@ -715,10 +803,12 @@ void CWnd::GetScrollRange(int bar, int& minPos, int& maxPos) const
 
 void CWnd::ScrollWindow(int dx, int dy)
 {
-    if (m_window) m_window->ScrollWindow(dx, dy);
+    if (m_window)
+        m_window->ScrollWindow(dx, dy);
 }
 
 void CWnd::SetPaintsWholeBackground()
 {
-    if (m_window) m_window->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    if (m_window)
+        m_window->SetBackgroundStyle(wxBG_STYLE_PAINT);
 }

@@ -178,7 +178,7 @@ private:
     bool m_frozen = false;
     std::shared_ptr<Hook> m_hook;
     std::map<int, std::unique_ptr<wxTimer>> m_timers;
-    CCursor* m_cursorRequest = nullptr;   // set while OnSetCursor runs
+    CCursor* m_cursorRequest = nullptr; // set while OnSetCursor runs
     int m_scrollMin[2] = {0, 0};
     int m_scrollPage[2] = {0, 0};
 

@@ -33,12 +33,14 @@ void CWndRegistry::Detach(CWnd* wnd)
 {
     std::lock_guard lock(m_mutex);
     auto live = m_live.find(wnd);
-    if (live == m_live.end() || !live->second) return;
+    if (live == m_live.end() || !live->second)
+        return;
     auto wrappers = m_byWindow.find(live->second);
     if (wrappers != m_byWindow.end()) {
         auto& list = wrappers->second;
         list.erase(std::remove(list.begin(), list.end(), wnd), list.end());
-        if (list.empty()) m_byWindow.erase(wrappers);
+        if (list.empty())
+            m_byWindow.erase(wrappers);
     }
     live->second = nullptr;
 }

@@ -28,6 +28,6 @@ public:
 
 private:
     mutable std::mutex m_mutex;
-    std::unordered_map<const CWnd*, wxWindow*> m_live;                  // null while without a window
+    std::unordered_map<const CWnd*, wxWindow*> m_live; // null while without a window
     std::unordered_map<const wxWindow*, std::vector<CWnd*>> m_byWindow;
 };

@@ -9,8 +9,10 @@ constexpr int kWxAnyId = -1;
 
 constexpr int ToWxId(int id)
 {
-    if (id > 0 && id < 0x4000) return id;
-    if (id >= 0x8000 && id < 0xC000) return id - 0x4000;
+    if (id > 0 && id < 0x4000)
+        return id;
+    if (id >= 0x8000 && id < 0xC000)
+        return id - 0x4000;
     return kWxAnyId;
 }
 

@@ -9,12 +9,13 @@ namespace {
 
 bool LaunchWithToolkit(ELaunchKind kind, const CString& target)
 {
-    if (kind == ELaunchKind::Url) return wxLaunchDefaultBrowser(ToWx(target));
+    if (kind == ELaunchKind::Url)
+        return wxLaunchDefaultBrowser(ToWx(target));
     // The toolkit hands the path to the desktop's opener as one argument.
     return wxLaunchDefaultApplication(ToWx(target));
 }
 
-}  // namespace
+} // namespace
 
 CString LaunchPathArgument(const CString& path)
 {
@@ -37,12 +38,14 @@ bool CWxLauncher::OpenDocument(const CString& path)
 
 bool CWxLauncher::OpenUrl(const CString& url)
 {
-    if (!url.IsEmpty() && url[0] == '-') return false;   // an address never begins so; an opener would read an option
+    if (!url.IsEmpty() && url[0] == '-')
+        return false; // an address never begins so; an opener would read an option
     return Launch(ELaunchKind::Url, url);
 }
 
 bool CWxLauncher::Launch(ELaunchKind kind, const CString& target)
 {
-    if (target.IsEmpty()) return false;
+    if (target.IsEmpty())
+        return false;
     return CallOnUiThread([this, kind, target] { return m_launch(kind, target); }).value_or(false);
 }

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-
 // The launcher over the desktop's default applications. Callable from any
 // thread: the launch runs on the user-interface thread while the caller
 // waits for its result. The target is passed on as one argument, never

@@ -26,7 +26,7 @@ int ShowBox(CWnd* owner, const CString& text, const CString& caption, unsigned t
     return MessageBoxResult(type, box.ShowModal());
 }
 
-}  // namespace
+} // namespace
 
 int CWxMessageBoxPresenter::Show(CWnd* owner, const CString& text, const CString& caption, unsigned type)
 {

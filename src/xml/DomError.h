@@ -16,7 +16,8 @@ public:
     };
 
     explicit CDomError(const std::string& message, Kind kind = Kind::Failure)
-        : std::runtime_error(message), m_kind(kind)
+        : std::runtime_error(message),
+          m_kind(kind)
     {
     }
 

@@ -137,10 +137,8 @@ bool CanHaveParent(const xmlNode* node)
     case XML_TEXT_NODE:
     case XML_CDATA_SECTION_NODE:
     case XML_COMMENT_NODE:
-    case XML_PI_NODE:
-        return true;
-    default:
-        return false;
+    case XML_PI_NODE: return true;
+    default: return false;
     }
 }
 
@@ -206,7 +204,8 @@ void CollectText(const xmlNode* node, std::string& out)
 } // namespace
 
 CDomNode::CDomNode(std::shared_ptr<CDomLifetime> lifetime, _xmlNode* node)
-    : m_lifetime(std::move(lifetime)), m_node(node)
+    : m_lifetime(std::move(lifetime)),
+      m_node(node)
 {
 }
 
@@ -267,22 +266,14 @@ CDomNode CDomNode::Related(_xmlNode* node) const
 CDomNode::Type CDomNode::GetType() const
 {
     switch (Checked()->type) {
-    case XML_ELEMENT_NODE:
-        return Type::Element;
-    case XML_TEXT_NODE:
-        return Type::Text;
-    case XML_CDATA_SECTION_NODE:
-        return Type::CData;
-    case XML_COMMENT_NODE:
-        return Type::Comment;
-    case XML_PI_NODE:
-        return Type::ProcessingInstruction;
-    case XML_DOCUMENT_NODE:
-        return Type::Document;
-    case XML_DOCUMENT_FRAG_NODE:
-        return Type::Fragment;
-    default:
-        return Type::Other;
+    case XML_ELEMENT_NODE: return Type::Element;
+    case XML_TEXT_NODE: return Type::Text;
+    case XML_CDATA_SECTION_NODE: return Type::CData;
+    case XML_COMMENT_NODE: return Type::Comment;
+    case XML_PI_NODE: return Type::ProcessingInstruction;
+    case XML_DOCUMENT_NODE: return Type::Document;
+    case XML_DOCUMENT_FRAG_NODE: return Type::Fragment;
+    default: return Type::Other;
     }
 }
 

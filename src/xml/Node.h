@@ -59,7 +59,8 @@ protected:
 
     // The index-th match: its text read by the value class, or an object
     // bound to it.
-    template <class T> T ChildAt(std::string_view name, int index) const
+    template <class T>
+    T ChildAt(std::string_view name, int index) const
     {
         if constexpr (SchemaValue<T>) {
             return T::FromText(FindChild(name, index).GetText());

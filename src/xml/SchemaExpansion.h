@@ -18,7 +18,8 @@
 template <class T>
 inline constexpr bool kIsSchemaValueClass = std::is_same_v<T, CSchemaString> || std::is_same_v<T, CSchemaInt> ||
                                             std::is_same_v<T, CSchemaFloat> || std::is_same_v<T, CSchemaBoolean>;
-template <class T> using SchemaAddArgument = std::conditional_t<kIsSchemaValueClass<T>, T, T&>;
+template <class T>
+using SchemaAddArgument = std::conditional_t<kIsSchemaValueClass<T>, T, T&>;
 
 // The members of the accessor family, as bits.
 enum SchemaAccessor : unsigned {

@@ -7,17 +7,16 @@
 
 TEST(CString, FindTable)
 {
-    struct Case { const char* text; const char* sub; int start; int expected; };
+    struct Case {
+        const char* text;
+        const char* sub;
+        int start;
+        int expected;
+    };
     const Case cases[] = {
-        {"hello world", "o", 0, 4},
-        {"hello world", "o", 5, 7},
-        {"hello world", "o", 8, -1},
-        {"hello", "", 0, 0},
-        {"hello", "lo", 0, 3},
-        {"hello", "x", 0, -1},
-        {"hello", "h", -3, 0},
-        {"hello", "h", 99, -1},
-        {"", "a", 0, -1},
+        {"hello world", "o", 0, 4}, {"hello world", "o", 5, 7}, {"hello world", "o", 8, -1},
+        {"hello", "", 0, 0},        {"hello", "lo", 0, 3},      {"hello", "x", 0, -1},
+        {"hello", "h", -3, 0},      {"hello", "h", 99, -1},     {"", "a", 0, -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CString(c.text).Find(c.sub, c.start), c.expected) << c.text << " / " << c.sub << " @" << c.start;
@@ -47,14 +46,16 @@ TEST(CString, SubstringTable)
 
 TEST(CString, ReplaceAndEdit)
 {
-    struct Case { const char* text; const char* from; const char* to; int count; const char* expected; };
+    struct Case {
+        const char* text;
+        const char* from;
+        const char* to;
+        int count;
+        const char* expected;
+    };
     const Case cases[] = {
-        {"a\\b\\c", "\\", "/", 2, "a/b/c"},
-        {"aaa", "aa", "b", 1, "ba"},
-        {"abc", "", "x", 0, "abc"},
-        {"abc", "b", "", 1, "ac"},
-        {"abab", "ab", "abab", 2, "abababab"},
-        {"\n", "\n", "\r\n", 1, "\r\n"},
+        {"a\\b\\c", "\\", "/", 2, "a/b/c"}, {"aaa", "aa", "b", 1, "ba"},           {"abc", "", "x", 0, "abc"},
+        {"abc", "b", "", 1, "ac"},          {"abab", "ab", "abab", 2, "abababab"}, {"\n", "\n", "\r\n", 1, "\r\n"},
     };
     for (const auto& c : cases) {
         CString s(c.text);
@@ -84,8 +85,12 @@ TEST(CString, FormatUsesCLocaleWhateverTheProcessLocale)
 {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     std::string saved = previous ? previous : "C";
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 must be installed (tools/install-deps.sh)";
-    struct Case { double value; const char* expected; };
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "de_DE.UTF-8 must be installed (tools/install-deps.sh)";
+    struct Case {
+        double value;
+        const char* expected;
+    };
     const Case cases[] = {{90, "90"}, {0.25, "0.25"}, {-12.5, "-12.5"}, {1234567, "1.23457E+06"}};
     for (const auto& c : cases) {
         CString s;

@@ -1,5 +1,5 @@
-#include "base/Color.h"
 #include "base/Rect.h"
+#include "base/Color.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,12 @@ TEST(CRect, EdgesAndArithmetic)
     flipped.NormalizeRect();
     EXPECT_EQ(flipped, r);
 
-    struct Case { CRect a, b; bool overlaps; CRect intersection; CRect unionRect; };
+    struct Case {
+        CRect a, b;
+        bool overlaps;
+        CRect intersection;
+        CRect unionRect;
+    };
     const Case cases[] = {
         {{0, 0, 10, 10}, {5, 5, 15, 15}, true, {5, 5, 10, 10}, {0, 0, 15, 15}},
         {{0, 0, 10, 10}, {10, 0, 20, 10}, false, {0, 0, 0, 0}, {0, 0, 20, 10}},

@@ -7,7 +7,12 @@
 
 TEST(ShellPath, RelativePathTable)
 {
-    struct Case { const char* from; bool fromFolder; const char* to; const char* expected; };
+    struct Case {
+        const char* from;
+        bool fromFolder;
+        const char* to;
+        const char* expected;
+    };
     const Case cases[] = {
         {"/home/a/tour.vtp", false, "/home/a/pic.jpg", "./pic.jpg"},
         {"/home/a/tour.vtp", false, "/home/a/tour/pic.jpg", "./tour/pic.jpg"},
@@ -32,7 +37,11 @@ TEST(ShellPath, RelativePathTable)
 
 TEST(ShellPath, CombineAndSplitTable)
 {
-    struct Case { const char* folder; const char* more; const char* expected; };
+    struct Case {
+        const char* folder;
+        const char* more;
+        const char* expected;
+    };
     const Case combine[] = {
         {"/home/a", "./pic.jpg", "/home/a/pic.jpg"},
         {"/home/a", "../x.jpg", "/home/x.jpg"},
@@ -50,7 +59,12 @@ TEST(ShellPath, CombineAndSplitTable)
         EXPECT_EQ(PathCombine(c.folder, c.more), c.expected) << c.folder << " + " << c.more;
     }
 
-    struct Split { const char* path; const char* name; const char* folder; const char* root; };
+    struct Split {
+        const char* path;
+        const char* name;
+        const char* folder;
+        const char* root;
+    };
     const Split splits[] = {
         {"/home/a/pic.jpg", "pic.jpg", "/home/a", "/"},
         {"/pic.jpg", "pic.jpg", "/", "/"},

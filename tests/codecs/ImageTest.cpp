@@ -82,8 +82,8 @@ TEST_F(ImageTest, GreyScaleTestLooksAtThePalette)
         bool grey;
     };
     const Case cases[] = {
-        {"bmp8_grey.bmp", true}, {"png_grey.png", true},   {"jpeg_grey.jpg", true},  {"bmp8.bmp", false},
-        {"bmp1.bmp", false},     {"bmp24.bmp", false},     {"png_rgb16.png", false},
+        {"bmp8_grey.bmp", true}, {"png_grey.png", true}, {"jpeg_grey.jpg", true},  {"bmp8.bmp", false},
+        {"bmp1.bmp", false},     {"bmp24.bmp", false},   {"png_rgb16.png", false},
     };
     for (const Case& c : cases) {
         CImage image;

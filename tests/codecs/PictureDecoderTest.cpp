@@ -14,17 +14,35 @@ namespace {
 using PixelFn = std::function<COLORREF(int x, int y)>;
 using AlphaFn = std::function<int(int x, int y)>;
 
-COLORREF Reference(int x, int y) { return kReference[y][x]; }
-COLORREF GreyLevel(int level) { return RGB(level, level, level); }
-COLORREF GreyReference(int x, int y) { return GreyLevel(kGreyReference[y][x]); }
+COLORREF Reference(int x, int y)
+{
+    return kReference[y][x];
+}
+COLORREF GreyLevel(int level)
+{
+    return RGB(level, level, level);
+}
+COLORREF GreyReference(int x, int y)
+{
+    return GreyLevel(kGreyReference[y][x]);
+}
 COLORREF Quadrants(int x, int y)
 {
     const COLORREF colours[] = {kRed, kGreen, kBlue, kWhite};
     return colours[(y / 8) * 2 + x / 8];
 }
-COLORREF GreyQuadrants(int x, int y) { return GreyLevel(85 * ((y / 8) * 2 + x / 8)); }
-int Opaque(int, int) { return 255; }
-int AlphaByColumn(int x, int) { return kAlphaByColumn[x]; }
+COLORREF GreyQuadrants(int x, int y)
+{
+    return GreyLevel(85 * ((y / 8) * 2 + x / 8));
+}
+int Opaque(int, int)
+{
+    return 255;
+}
+int AlphaByColumn(int x, int)
+{
+    return kAlphaByColumn[x];
+}
 
 struct FixtureCase {
     const char* file;
@@ -63,7 +81,9 @@ const std::vector<FixtureCase>& FixtureCases()
         {"bmp32.bmp", PictureFormat::Bmp, 5, 3, 24, false, 0, Reference, Opaque, false},
         {"bmp32_bitfields.bmp", PictureFormat::Bmp, 5, 3, 24, false, 0, Reference, Opaque, false},
         {"png_palette.png", PictureFormat::Png, 5, 3, 8, false, 0, Reference,
-         [](int x, int y) { return kReference[y][x] == kBlack ? 0 : kReference[y][x] == kWhite ? 128 : 255; }, true},
+         [](int x, int y) { return kReference[y][x] == kBlack   ? 0
+                                   : kReference[y][x] == kWhite ? 128
+                                                                : 255; }, true},
         {"png_palette2.png", PictureFormat::Png, 5, 3, 8, false, 0,
          [](int x, int y) { return kQuadPalette[kQuadReference[y][x]]; }, Opaque, false},
         {"png_grey.png", PictureFormat::Png, 5, 3, 8, true, 0, GreyReference, Opaque, false},
@@ -74,8 +94,8 @@ const std::vector<FixtureCase>& FixtureCases()
         {"png_interlaced.png", PictureFormat::Png, 5, 3, 24, false, 0, Reference, Opaque, false},
         {"gif_transparent.gif", PictureFormat::Gif, 5, 3, 8, false, 0, Reference,
          [](int x, int y) { return kReference[y][x] == kBlack ? 0 : 255; }, true},
-        {"gif_interlaced.gif", PictureFormat::Gif, 3, 10, 8, false, 0,
-         [](int, int y) { return kPalette[y % 10]; }, Opaque, false},
+        {"gif_interlaced.gif", PictureFormat::Gif, 3, 10, 8, false, 0, [](int, int y) { return kPalette[y % 10]; },
+         Opaque, false},
         {"gif_offset.gif", PictureFormat::Gif, 6, 5, 8, false, 0, offsetFrame, offsetAlpha, true},
         {"jpeg_colour.jpg", PictureFormat::Jpeg, 16, 16, 24, false, 6, Quadrants, Opaque, false},
         {"jpeg_progressive.jpg", PictureFormat::Jpeg, 16, 16, 24, false, 6, Quadrants, Opaque, false},

@@ -52,7 +52,8 @@ int MarkPixels(const CBitmap& frame)
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 40; ++x) {
             const COLORREF pixel = dc.GetPixel(x, y);
-            if (pixel != kWhite && pixel != kRed) ++marks;
+            if (pixel != kWhite && pixel != kRed)
+                ++marks;
         }
     }
     return marks;
@@ -73,7 +74,7 @@ CBitmap RenderSelected(CDesignView& view)
     return view.Paint();
 }
 
-}  // namespace
+} // namespace
 
 TEST(ElementView, ShowsTheSelectedObjectWithoutItsGrips)
 {

@@ -25,11 +25,15 @@ protected:
     CSizedMainWindow window;
 };
 
-}  // namespace
+} // namespace
 
 TEST(ExtraRoomArithmetic, RoomBeyondTheLayoutSize)
 {
-    struct Case { int size; int width; int height; };
+    struct Case {
+        int size;
+        int width;
+        int height;
+    };
     const Case cases[] = {{0, 0, 0}, {569, 0, 0}, {570, 0, 1}, {800, 0, 231}, {801, 1, 232}, {1024, 224, 455}};
     for (const auto& c : cases) {
         EXPECT_EQ(ExtraWidthOf(c.size), c.width) << c.size;
@@ -59,14 +63,16 @@ TEST_F(ExtraRoom, GrowAndShiftByTheRoomOfTheWindowNow)
 {
     window.width = 1024;
     window.height = 768;
-    struct Case { bool grow; bool horizontally; bool vertically; CRect expected; };
+    struct Case {
+        bool grow;
+        bool horizontally;
+        bool vertically;
+        CRect expected;
+    };
     const Case cases[] = {
-        {true, true, true, CRect(10, 20, 334, 419)},
-        {true, true, false, CRect(10, 20, 334, 220)},
-        {true, false, true, CRect(10, 20, 110, 419)},
-        {false, true, false, CRect(234, 20, 334, 220)},
-        {false, false, true, CRect(10, 219, 110, 419)},
-        {false, true, true, CRect(234, 219, 334, 419)},
+        {true, true, true, CRect(10, 20, 334, 419)},    {true, true, false, CRect(10, 20, 334, 220)},
+        {true, false, true, CRect(10, 20, 110, 419)},   {false, true, false, CRect(234, 20, 334, 220)},
+        {false, false, true, CRect(10, 219, 110, 419)}, {false, true, true, CRect(234, 219, 334, 419)},
         {false, false, false, CRect(10, 20, 110, 220)},
     };
     for (const auto& c : cases) {

@@ -1,11 +1,11 @@
 #include "PictureFixtures.h"
 
-#include "pictures/DisplayPicture.h"
-#include "pictures/PicturePreview.h"
+#include "base/ScopedMessageBoxPresenter.h"
 #include "gdi/DC.h"
 #include "gdi/SystemColors.h"
+#include "pictures/DisplayPicture.h"
+#include "pictures/PicturePreview.h"
 #include "res/ResourceLibrary.h"
-#include "base/ScopedMessageBoxPresenter.h"
 #include "services/ScriptedMessageBoxPresenter.h"
 
 using namespace picture_fixtures;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "codecs/BmpCodec.h"
 #include "base/AtomicFileWriter.h"
 #include "base/CString.h"
 #include "base/Color.h"
+#include "codecs/BmpCodec.h"
 #include "gdi/DibBuffer.h"
 #include "gdi/PixelView.h"
 

@@ -1,12 +1,12 @@
 #include "PictureFixtures.h"
 
 #include "codecs/JpegCodec.h"
+#include "gdi/DC.h"
 #include "pictures/ApplyResourceException.h"
 #include "pictures/DecodeException.h"
 #include "pictures/FIOException.h"
 #include "pictures/OutOfMemoryException.h"
 #include "pictures/Picture.h"
-#include "gdi/DC.h"
 
 #include <cstring>
 #include <typeindex>
@@ -24,7 +24,8 @@ struct Outcome {
     std::string message;
 };
 
-template <typename Call> Outcome Attempt(Call call)
+template <typename Call>
+Outcome Attempt(Call call)
 {
     try {
         return {call(), typeid(void), ""};

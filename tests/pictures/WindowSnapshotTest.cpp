@@ -1,10 +1,10 @@
 #include "PictureFixtures.h"
 
-#include "codecs/PictureDecoder.h"
-#include "pictures/WindowSnapshot.h"
-#include "gdi/DC.h"
-#include "res/ResourceLibrary.h"
 #include "base/ScopedMessageBoxPresenter.h"
+#include "codecs/PictureDecoder.h"
+#include "gdi/DC.h"
+#include "pictures/WindowSnapshot.h"
+#include "res/ResourceLibrary.h"
 #include "services/ScriptedMessageBoxPresenter.h"
 #include "services/TempFileName.h"
 

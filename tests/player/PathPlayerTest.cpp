@@ -18,22 +18,22 @@ CPathStep Step(const char* scene, float pan, float fov, int seconds, bool increa
     return s;
 }
 
-}  // namespace
+} // namespace
 
 TEST(PathPlayer, AngleLerpTable)
 {
-    struct Case { float a, b, t; int mode; float expected; };
+    struct Case {
+        float a, b, t;
+        int mode;
+        float expected;
+    };
     const Case cases[] = {
-        {350, 10, 0.25f, 1, 355},
-        {10, 350, 0.25f, 2, 365},
-        {10, 350, 0.5f, 3, 180},
-        {20, 20, 0.0f, 1, 20},
-        {20, 20, 1.0f, 1, 380},
-        {0, 90, 0.5f, 1, 45},
-        {90, 0, 0.5f, 2, 45},
+        {350, 10, 0.25f, 1, 355}, {10, 350, 0.25f, 2, 365}, {10, 350, 0.5f, 3, 180}, {20, 20, 0.0f, 1, 20},
+        {20, 20, 1.0f, 1, 380},   {0, 90, 0.5f, 1, 45},     {90, 0, 0.5f, 2, 45},
     };
     for (const auto& c : cases) {
-        EXPECT_FLOAT_EQ(CPathPlayer::AngleLerp(c.a, c.b, c.t, c.mode), c.expected) << c.a << "->" << c.b << " mode " << c.mode;
+        EXPECT_FLOAT_EQ(CPathPlayer::AngleLerp(c.a, c.b, c.t, c.mode), c.expected)
+            << c.a << "->" << c.b << " mode " << c.mode;
     }
 }
 
@@ -61,7 +61,7 @@ TEST(PathPlayer, PlayTimesAgainstKeyframes)
         int time;
         int state;
         int index;
-        const char* scene;   // nullptr: nothing returned
+        const char* scene; // nullptr: nothing returned
         float pan;
         float fov;
     };
@@ -77,7 +77,13 @@ TEST(PathPlayer, PlayTimesAgainstKeyframes)
         {{Step("a", 0, 60, 0), Step("b", 90, 70, 2)}, 0, 1, 0, "a", 0, 60},
         // Exactly on a middle key.
         {{Step("a", 0, 60, 0), Step("a", 30, 60, 1), Step("a", 60, 60, 2)}, 1000, 1, 1, "a", 30, 60},
-        {{Step("a", 0, 60, 0), Step("a", 30, 60, 1), Step("b", 60, 60, 2), Step("b", 90, 60, 3)}, 2500, 1, 2, "b", 75, 60},
+        {{Step("a", 0, 60, 0), Step("a", 30, 60, 1), Step("b", 60, 60, 2), Step("b", 90, 60, 3)},
+         2500,
+         1,
+         2,
+         "b",
+         75,
+         60},
         // At and after the end; a single key.
         {{Step("a", 0, 60, 0), Step("a", 90, 60, 2)}, 2000, 4, 1, "a", 90, 60},
         {{Step("a", 0, 60, 0), Step("a", 90, 60, 2)}, 9000, 4, 1, "a", 90, 60},

@@ -4,8 +4,8 @@
 
 #include "base/AtomicFileWriter.h"
 #include "res/ResourceLibrary.h"
-#include "tourobjects/PathTrack.h"
 #include "tests/projectfiles/ProjectFixture.h"
+#include "tourobjects/PathTrack.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "projectfiles/ProjectWriter.h"
 
 #include "base/AtomicFileWriter.h"
+#include "base/ScopedMessageBoxPresenter.h"
 #include "res/ResourceLibrary.h"
 #include "services/PasswordCodec.h"
-#include "base/ScopedMessageBoxPresenter.h"
 #include "services/ScriptedMessageBoxPresenter.h"
 #include "tests/projectfiles/ProjectFixture.h"
 #include "xml/DomError.h"

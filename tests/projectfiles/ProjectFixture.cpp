@@ -92,7 +92,8 @@ CFontSpec Font(const char* face, int size, bool bold, bool italic)
     return font;
 }
 
-template <class Element> Element& Place(CDrawing& drawing, int x, int y, int width, int height)
+template <class Element>
+Element& Place(CDrawing& drawing, int x, int y, int width, int height)
 {
     auto element = std::make_unique<Element>();
     element->AssignNumber();
@@ -100,7 +101,8 @@ template <class Element> Element& Place(CDrawing& drawing, int x, int y, int wid
     return static_cast<Element&>(*drawing.Add(std::move(element)));
 }
 
-template <class Hotspot> Hotspot& PlaceHotspot(CDrawing& drawing, int x, int y, const CString& image)
+template <class Hotspot>
+Hotspot& PlaceHotspot(CDrawing& drawing, int x, int y, const CString& image)
 {
     auto hotspot = std::make_unique<Hotspot>();
     hotspot->AssignNumber();

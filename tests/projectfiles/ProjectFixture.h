@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/CString.h"
-#include "tourproject/TourProject.h"
 #include "tests/projectfiles/ProjectTestServices.h"
 #include "tests/services/files/ScratchFolder.h"
+#include "tourproject/TourProject.h"
 
 #include <memory>
 #include <string>

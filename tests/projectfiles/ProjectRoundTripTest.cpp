@@ -5,10 +5,10 @@
 #include "res/ResourceLibrary.h"
 #include "services/FileUtilities.h"
 #include "skin/ButtonSetElement.h"
+#include "tests/projectfiles/ProjectFixture.h"
 #include "tourobjects/PathFrame.h"
 #include "tourobjects/PathTrack.h"
 #include "tourobjects/SceneUrlHotspot.h"
-#include "tests/projectfiles/ProjectFixture.h"
 #include "xml/ProjectDoc.h"
 #include "xml/SchemaClasses.h"
 

@@ -6,7 +6,8 @@
 #include <fstream>
 
 CProjectTestServices::CProjectTestServices(const std::string& scratchFolder, CDrawing& skinDrawing)
-    : codec(CString(scratchFolder + "/key")), configPath(CString(scratchFolder + "/config.xml"))
+    : codec(CString(scratchFolder + "/key")),
+      configPath(CString(scratchFolder + "/config.xml"))
 {
     // The key of the test data, so that the protected passwords of the
     // fixtures decrypt.

@@ -2,8 +2,8 @@
 #include "projectfiles/FileErrorFrame.h"
 
 #include "base/AtomicFileWriter.h"
-#include "res/ResourceLibrary.h"
 #include "base/ScopedMessageBoxPresenter.h"
+#include "res/ResourceLibrary.h"
 #include "services/ScriptedMessageBoxPresenter.h"
 #include "tests/services/files/ScratchFolder.h"
 #include "xml/DomError.h"

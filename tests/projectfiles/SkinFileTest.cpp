@@ -1,7 +1,7 @@
 #include "projectfiles/SkinFile.h"
 
-#include "codecs/JpegCodec.h"
 #include "base/AtomicFileWriter.h"
+#include "codecs/JpegCodec.h"
 #include "res/ResourceLibrary.h"
 #include "services/FileUtilities.h"
 #include "skin/ButtonSetElement.h"

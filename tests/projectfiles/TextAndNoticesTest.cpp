@@ -2,8 +2,8 @@
 #include "projectfiles/FileNotices.h"
 #include "projectfiles/ProjectStringIds.h"
 
-#include "res/ResourceLibrary.h"
 #include "base/ScopedMessageBoxPresenter.h"
+#include "res/ResourceLibrary.h"
 #include "services/ScriptedMessageBoxPresenter.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "skin/ImageSetElement.h"
 #include "skin/MapElement.h"
 #include "skin/ViewerElement.h"
+#include "tests/projectfiles/ProjectFixture.h"
 #include "tourobjects/CompassHotspot.h"
 #include "tourobjects/LinkMapNode.h"
 #include "tourobjects/MapSoundHotspot.h"
@@ -13,7 +14,6 @@
 #include "tourobjects/PathTrack.h"
 #include "tourobjects/SceneImageHotspot.h"
 #include "tourobjects/SceneTourHotspot.h"
-#include "tests/projectfiles/ProjectFixture.h"
 
 #include <gtest/gtest.h>
 

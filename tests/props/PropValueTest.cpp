@@ -1,10 +1,10 @@
-#include "res/StringIds.h"
 #include "props/ChoiceListControl.h"
 #include "props/PropChoiceValue.h"
 #include "props/PropIntValue.h"
 #include "props/PropLongValue.h"
 #include "props/PropTextValue.h"
 #include "props/PropertyNames.h"
+#include "res/StringIds.h"
 #include "tests/support/SkinTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
 #include "gdi/SystemColors.h"
-#include "res/StringIds.h"
 #include "props/KeptRows.h"
 #include "props/PlacementRows.h"
 #include "props/PropIntValue.h"
@@ -9,6 +8,7 @@
 #include "props/PropertyRowFactory.h"
 #include "props/PropertyStringIds.h"
 #include "props/PropertyValueItem.h"
+#include "res/StringIds.h"
 #include "surface/DrawObject.h"
 #include "tests/support/SkinTestSupport.h"
 

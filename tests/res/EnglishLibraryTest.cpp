@@ -12,12 +12,11 @@ namespace {
 
 // Every string id the program uses, as ranges of ids.
 const std::pair<int, int> kStringIds[] = {
-    {62204, 62272}, {62274, 62275}, {62277, 62283}, {62285, 62288}, {62292, 62299}, {62302, 62313},
-    {62316, 62319}, {62321, 62336}, {62339, 62380}, {62383, 62404}, {62407, 62410}, {62413, 62416},
-    {62419, 62461}, {62462, 62479}, {62481, 62515}, {62518, 62518}, {62520, 62520}, {62522, 62566},
-    {62568, 62572}, {62574, 62578}, {62587, 62597}, {62599, 62709}, {62727, 62727}, {62730, 62769},
-    {62772, 62772}, {62775, 62780}, {62782, 62813}, {62816, 62819}, {62822, 62823}, {62829, 62832},
-    {62835, 62856}, {62859, 62859}, {62861, 62861}, {62864, 62865},
+    {62204, 62272}, {62274, 62275}, {62277, 62283}, {62285, 62288}, {62292, 62299}, {62302, 62313}, {62316, 62319},
+    {62321, 62336}, {62339, 62380}, {62383, 62404}, {62407, 62410}, {62413, 62416}, {62419, 62461}, {62462, 62479},
+    {62481, 62515}, {62518, 62518}, {62520, 62520}, {62522, 62566}, {62568, 62572}, {62574, 62578}, {62587, 62597},
+    {62599, 62709}, {62727, 62727}, {62730, 62769}, {62772, 62772}, {62775, 62780}, {62782, 62813}, {62816, 62819},
+    {62822, 62823}, {62829, 62832}, {62835, 62856}, {62859, 62859}, {62861, 62861}, {62864, 62865},
 };
 
 struct PngSize {
@@ -28,10 +27,12 @@ struct PngSize {
 // The size in a PNG file's header; 0 x 0 when the bytes are no PNG.
 PngSize SizeOfPng(const std::string& bytes)
 {
-    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0) return {};
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0)
+        return {};
     auto u32 = [&](size_t at) {
-        return static_cast<int>(static_cast<unsigned char>(bytes[at]) << 24 | static_cast<unsigned char>(bytes[at + 1]) << 16 |
-                                static_cast<unsigned char>(bytes[at + 2]) << 8 | static_cast<unsigned char>(bytes[at + 3]));
+        return static_cast<int>(
+            static_cast<unsigned char>(bytes[at]) << 24 | static_cast<unsigned char>(bytes[at + 1]) << 16 |
+            static_cast<unsigned char>(bytes[at + 2]) << 8 | static_cast<unsigned char>(bytes[at + 3]));
     };
     return {u32(16), u32(20)};
 }
@@ -39,13 +40,15 @@ PngSize SizeOfPng(const std::string& bytes)
 const CMenuItemTemplate* FindCommand(const std::vector<CMenuItemTemplate>& items, int command)
 {
     for (const CMenuItemTemplate& item : items) {
-        if (item.commandId == command) return &item;
-        if (const CMenuItemTemplate* inner = FindCommand(item.subItems, command)) return inner;
+        if (item.commandId == command)
+            return &item;
+        if (const CMenuItemTemplate* inner = FindCommand(item.subItems, command))
+            return inner;
     }
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 class EnglishLibraryTest : public ::testing::Test {
 protected:
@@ -64,7 +67,8 @@ TEST_F(EnglishLibraryTest, HasATextForEveryStringIdThatTheProgramUses)
     int count = 0;
     for (auto [first, last] : kStringIds) {
         for (int id = first; id <= last; ++id) {
-            if (id == 62598) continue;   // the one id of the button-kind tool bar that is not used
+            if (id == 62598)
+                continue; // the one id of the button-kind tool bar that is not used
             const CString* text = English().FindString(id);
             EXPECT_TRUE(text && !text->IsEmpty()) << "string " << id;
             ++count;
@@ -89,8 +93,8 @@ TEST_F(EnglishLibraryTest, MainMenuHoldsTheLanguageSubMenuWithItsPlaceholder)
     ASSERT_EQ(languages.subItems.size(), 1u);
     EXPECT_EQ(languages.subItems[0].commandId, 32892);
 
-    for (int command : {32810, 32811, 32812, 32813, 32814, 32815, 32818, 32820, 32884, 32821, 32823, 32822, 32824, 32816,
-                        32817, 32883, 32826, 32830}) {
+    for (int command : {32810, 32811, 32812, 32813, 32814, 32815, 32818, 32820, 32884, 32821, 32823, 32822, 32824,
+                        32816, 32817, 32883, 32826, 32830}) {
         EXPECT_NE(FindCommand(menu.items, command), nullptr) << "command " << command;
     }
 }
@@ -99,7 +103,8 @@ TEST_F(EnglishLibraryTest, PageToolbarHasEightPagesWithASeparatorAtSixAndMatchin
 {
     const CToolbarTemplate& toolbar = English().GetToolbar(128);
     std::vector<int> commands;
-    for (const CToolbarButtonTemplate& button : toolbar.buttons) commands.push_back(button.commandId);
+    for (const CToolbarButtonTemplate& button : toolbar.buttons)
+        commands.push_back(button.commandId);
     EXPECT_EQ(commands, (std::vector<int>{32820, 32884, 32821, 32823, 32822, 32824, 0, 32816, 32817}));
     EXPECT_EQ(toolbar.buttonSize, CSize(32, 32));
     EXPECT_EQ(toolbar.bitmapIds, (std::vector<int>{242, 244, 243}));
@@ -119,15 +124,17 @@ TEST_F(EnglishLibraryTest, PicturesHaveTheSizesTheirUsersDrawThemAt)
         int height;
     };
     const Case cases[] = {
-        {"icon", 224, 16, 16},       {"icon", 225, 32, 32},       {"icon", 159, 20, 20},       {"icon", 160, 20, 20},
-        {"icon", 161, 20, 20},       {"bitmap", 221, 520, 300},   {"bitmap", "SORTCU", 22, 22}, {"bitmap", "SORTCD", 22, 22},
-        {"bitmap", "SORTCF", 22, 22}, {"bitmap", "SORTCX", 22, 22}, {"bitmap", "SORTAU", 22, 22}, {"bitmap", "SORTAD", 22, 22},
-        {"bitmap", "SORTAF", 22, 22}, {"bitmap", "SORTAX", 22, 22}, {"bitmap", "OPENFILEU", 22, 22}, {"bitmap", "OPENFILED", 22, 22},
-        {"bitmap", "OPENFILEF", 22, 22}, {"bitmap", "OPENFILEX", 22, 22},
+        {"icon", 224, 16, 16},           {"icon", 225, 32, 32},           {"icon", 159, 20, 20},
+        {"icon", 160, 20, 20},           {"icon", 161, 20, 20},           {"bitmap", 221, 520, 300},
+        {"bitmap", "SORTCU", 22, 22},    {"bitmap", "SORTCD", 22, 22},    {"bitmap", "SORTCF", 22, 22},
+        {"bitmap", "SORTCX", 22, 22},    {"bitmap", "SORTAU", 22, 22},    {"bitmap", "SORTAD", 22, 22},
+        {"bitmap", "SORTAF", 22, 22},    {"bitmap", "SORTAX", 22, 22},    {"bitmap", "OPENFILEU", 22, 22},
+        {"bitmap", "OPENFILED", 22, 22}, {"bitmap", "OPENFILEF", 22, 22}, {"bitmap", "OPENFILEX", 22, 22},
     };
     for (const Case& c : cases) {
-        const CPictureResource* picture = std::holds_alternative<int>(c.id) ? English().FindPicture(c.kind, std::get<int>(c.id))
-                                                                            : English().FindPicture(c.kind, std::get<const char*>(c.id));
+        const CPictureResource* picture = std::holds_alternative<int>(c.id)
+                                              ? English().FindPicture(c.kind, std::get<int>(c.id))
+                                              : English().FindPicture(c.kind, std::get<const char*>(c.id));
         ASSERT_NE(picture, nullptr) << c.kind;
         PngSize size = SizeOfPng(picture->bytes);
         EXPECT_EQ(size.width, c.width) << c.kind;
@@ -150,14 +157,21 @@ TEST_F(EnglishLibraryTest, TemplatesHoldTheControlsTheirDialogsLookUp)
         {166, {1082, 1083, 1091}, true},
         {177, {}, true},
         {222, {}, false},
-        {132, {}, true}, {157, {}, true}, {170, {}, true}, {194, {}, true},
-        {200, {}, true}, {208, {}, true}, {206, {}, true}, {290, {}, true},
+        {132, {}, true},
+        {157, {}, true},
+        {170, {}, true},
+        {194, {}, true},
+        {200, {}, true},
+        {208, {}, true},
+        {206, {}, true},
+        {290, {}, true},
     };
     for (const Case& c : cases) {
         const CDialogTemplate* dialog = English().FindDialog(c.dialog);
         ASSERT_NE(dialog, nullptr) << "dialog " << c.dialog;
         EXPECT_EQ(dialog->styles.count("child") != 0, c.child) << "dialog " << c.dialog;
-        for (int control : c.controls) EXPECT_NE(dialog->FindControl(control), nullptr) << "dialog " << c.dialog << " control " << control;
+        for (int control : c.controls)
+            EXPECT_NE(dialog->FindControl(control), nullptr) << "dialog " << c.dialog << " control " << control;
     }
     EXPECT_EQ(English().GetDialog(158).FindControl(1024)->kind, EControlKind::ListView);
     EXPECT_EQ(English().GetDialog(158).FindControl(1018)->kind, EControlKind::BitmapButton);

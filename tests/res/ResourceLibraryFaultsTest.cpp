@@ -34,10 +34,10 @@ std::string LoadError(const std::map<std::string, std::string>& files)
 struct FaultCase {
     const char* name;
     std::map<std::string, std::string> files;
-    const char* expected;   // part of the error message
+    const char* expected; // part of the error message
 };
 
-}  // namespace
+} // namespace
 
 TEST(ResourceLibraryFaultsTest, BrokenLibrariesAreRefusedWithFileLineAndReason)
 {
@@ -49,51 +49,90 @@ TEST(ResourceLibraryFaultsTest, BrokenLibrariesAreRefusedWithFileLineAndReason)
         "<resources><string id=\"1\">&x;</string></resources>";
     const FaultCase cases[] = {
         {"no resources.xml", {}, "Test.lang: resources.xml is missing"},
-        {"not well-formed", {{"resources.xml", "<resources>\n<string id=\"1\">x</strin>\n</resources>"}}, "resources.xml:2"},
+        {"not well-formed",
+         {{"resources.xml", "<resources>\n<string id=\"1\">x</strin>\n</resources>"}},
+         "resources.xml:2"},
         {"internal entities", {{"resources.xml", billionLaughs}}, "document type declaration is not allowed"},
         {"external entity", {{"resources.xml", externalEntity}}, "document type declaration is not allowed"},
         {"wrong root", {{"resources.xml", "<strings/>"}}, "document element must be <resources>"},
-        {"unknown element", {{"resources.xml", Xml("<strng id=\"1\">x</strng>")}}, "resources.xml:3: unknown element <strng>"},
-        {"unknown attribute", {{"resources.xml", Xml("<string id=\"1\" lang=\"en\">x</string>")}}, "unknown attribute lang"},
+        {"unknown element",
+         {{"resources.xml", Xml("<strng id=\"1\">x</strng>")}},
+         "resources.xml:3: unknown element <strng>"},
+        {"unknown attribute",
+         {{"resources.xml", Xml("<string id=\"1\" lang=\"en\">x</string>")}},
+         "unknown attribute lang"},
         {"bad id", {{"resources.xml", Xml("<string id=\"12a\">x</string>")}}, "id=\"12a\" is not a whole number"},
         {"id out of range", {{"resources.xml", Xml("<string id=\"99999999999\">x</string>")}}, "is not a whole number"},
-        {"markup in a string", {{"resources.xml", Xml("<string id=\"1\">a<b/>c</string>")}}, "string 1 holds an element"},
+        {"markup in a string",
+         {{"resources.xml", Xml("<string id=\"1\">a<b/>c</string>")}},
+         "string 1 holds an element"},
         {"string twice across files",
-         {{"resources.xml", Xml("<string id=\"7\">a</string><include file=\"b.xml\"/>")}, {"b.xml", Xml("<string id=\"7\">b</string>")}},
+         {{"resources.xml", Xml("<string id=\"7\">a</string><include file=\"b.xml\"/>")},
+          {"b.xml", Xml("<string id=\"7\">b</string>")}},
          "b.xml:3: string 7 is defined twice"},
         {"missing include", {{"resources.xml", Xml("<include file=\"gone.xml\"/>")}}, "gone.xml is missing"},
         {"include outside the folder", {{"resources.xml", Xml("<include file=\"../x.xml\"/>")}}, "own folder"},
-        {"include in a sub-folder", {{"resources.xml", Xml("<include file=\"sub/x.xml\"/>")}, {"sub/x.xml", Xml("")}}, "own folder"},
+        {"include in a sub-folder",
+         {{"resources.xml", Xml("<include file=\"sub/x.xml\"/>")}, {"sub/x.xml", Xml("")}},
+         "own folder"},
         {"include cycle",
          {{"resources.xml", Xml("<include file=\"a.xml\"/>")}, {"a.xml", Xml("<include file=\"resources.xml\"/>")}},
          "resources.xml is included twice"},
-        {"empty popup", {{"resources.xml", Xml("<menu id=\"1\"><popup text=\"x\"/></menu>")}}, "a <popup> needs at least one item"},
-        {"item without command", {{"resources.xml", Xml("<menu id=\"1\"><item text=\"x\"/></menu>")}}, "needs the attribute id"},
-        {"bad flag", {{"resources.xml", Xml("<menu id=\"1\"><item id=\"5\" text=\"x\" checked=\"yes\"/></menu>")}}, "must be true or false"},
-        {"bad toolbar strip", {{"resources.xml", Xml("<toolbar id=\"1\" button-width=\"16\" button-height=\"16\" bitmaps=\"1 x\"/>")}}, "bitmaps lists ids"},
+        {"empty popup",
+         {{"resources.xml", Xml("<menu id=\"1\"><popup text=\"x\"/></menu>")}},
+         "a <popup> needs at least one item"},
+        {"item without command",
+         {{"resources.xml", Xml("<menu id=\"1\"><item text=\"x\"/></menu>")}},
+         "needs the attribute id"},
+        {"bad flag",
+         {{"resources.xml", Xml("<menu id=\"1\"><item id=\"5\" text=\"x\" checked=\"yes\"/></menu>")}},
+         "must be true or false"},
+        {"bad toolbar strip",
+         {{"resources.xml", Xml("<toolbar id=\"1\" button-width=\"16\" button-height=\"16\" bitmaps=\"1 x\"/>")}},
+         "bitmaps lists ids"},
         {"unknown control kind",
-         {{"resources.xml", Xml("<dialog id=\"1\" width=\"9\" height=\"9\"><control id=\"2\" kind=\"lisbox\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/></dialog>")}},
+         {{"resources.xml", Xml("<dialog id=\"1\" width=\"9\" height=\"9\"><control id=\"2\" kind=\"lisbox\" x=\"0\" "
+                                "y=\"0\" width=\"1\" height=\"1\"/></dialog>")}},
          "unknown control kind \"lisbox\""},
         {"unknown style",
-         {{"resources.xml", Xml("<dialog id=\"1\" width=\"9\" height=\"9\"><control id=\"2\" kind=\"edit\" x=\"0\" y=\"0\" width=\"1\" height=\"1\" style=\"readonly multilne\"/></dialog>")}},
+         {{"resources.xml", Xml("<dialog id=\"1\" width=\"9\" height=\"9\"><control id=\"2\" kind=\"edit\" x=\"0\" "
+                                "y=\"0\" width=\"1\" height=\"1\" style=\"readonly multilne\"/></dialog>")}},
          "unknown style \"multilne\""},
         {"negative size",
-         {{"resources.xml", Xml("<dialog id=\"1\" width=\"9\" height=\"9\"><control id=\"2\" kind=\"edit\" x=\"0\" y=\"0\" width=\"-5\" height=\"1\"/></dialog>")}},
+         {{"resources.xml", Xml("<dialog id=\"1\" width=\"9\" height=\"9\"><control id=\"2\" kind=\"edit\" x=\"0\" "
+                                "y=\"0\" width=\"-5\" height=\"1\"/></dialog>")}},
          "width must not be negative"},
         {"control twice",
-         {{"resources.xml", Xml("<dialog id=\"1\" width=\"9\" height=\"9\"><control id=\"2\" kind=\"edit\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/>"
-                                "<control id=\"2\" kind=\"static\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/></dialog>")}},
+         {{"resources.xml",
+           Xml("<dialog id=\"1\" width=\"9\" height=\"9\"><control id=\"2\" kind=\"edit\" x=\"0\" y=\"0\" width=\"1\" "
+               "height=\"1\"/>"
+               "<control id=\"2\" kind=\"static\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/></dialog>")}},
          "control 2 appears twice in dialog 1"},
-        {"picture file missing", {{"resources.xml", Xml("<bitmap id=\"5\" file=\"gone.png\"/>")}}, "file gone.png is not in the library"},
-        {"picture path outside", {{"resources.xml", Xml("<bitmap id=\"5\" file=\"../x.png\"/>")}}, "must be a relative path"},
-        {"not a picture", {{"resources.xml", Xml("<icon id=\"5\" file=\"a.png\"/>")}, {"a.png", "text"}}, "icon 5: the file is not a picture"},
-        {"gif that is a png", {{"resources.xml", Xml("<gif id=\"5\" file=\"a.png\"/>")}, {"a.png", kPng}}, "gif 5: the file is not a picture"},
-        {"hot spot of a bitmap", {{"resources.xml", Xml("<bitmap id=\"5\" file=\"a.png\" hotspot-x=\"1\"/>")}, {"a.png", kPng}}, "only a cursor has a hot spot"},
-        {"id and name", {{"resources.xml", Xml("<bitmap id=\"5\" name=\"A\" file=\"a.png\"/>")}, {"a.png", kPng}}, "either an id or a name"},
+        {"picture file missing",
+         {{"resources.xml", Xml("<bitmap id=\"5\" file=\"gone.png\"/>")}},
+         "file gone.png is not in the library"},
+        {"picture path outside",
+         {{"resources.xml", Xml("<bitmap id=\"5\" file=\"../x.png\"/>")}},
+         "must be a relative path"},
+        {"not a picture",
+         {{"resources.xml", Xml("<icon id=\"5\" file=\"a.png\"/>")}, {"a.png", "text"}},
+         "icon 5: the file is not a picture"},
+        {"gif that is a png",
+         {{"resources.xml", Xml("<gif id=\"5\" file=\"a.png\"/>")}, {"a.png", kPng}},
+         "gif 5: the file is not a picture"},
+        {"hot spot of a bitmap",
+         {{"resources.xml", Xml("<bitmap id=\"5\" file=\"a.png\" hotspot-x=\"1\"/>")}, {"a.png", kPng}},
+         "only a cursor has a hot spot"},
+        {"id and name",
+         {{"resources.xml", Xml("<bitmap id=\"5\" name=\"A\" file=\"a.png\"/>")}, {"a.png", kPng}},
+         "either an id or a name"},
         {"picture twice",
-         {{"resources.xml", Xml("<bitmap name=\"sortcu\" file=\"a.png\"/><bitmap name=\"SORTCU\" file=\"a.png\"/>")}, {"a.png", kPng}},
+         {{"resources.xml", Xml("<bitmap name=\"sortcu\" file=\"a.png\"/><bitmap name=\"SORTCU\" file=\"a.png\"/>")},
+          {"a.png", kPng}},
          "bitmap SORTCU is defined twice"},
-        {"data without type", {{"resources.xml", Xml("<data id=\"388\" file=\"a.xml\"/>")}, {"a.xml", "<x/>"}}, "<data> needs a type"},
+        {"data without type",
+         {{"resources.xml", Xml("<data id=\"388\" file=\"a.xml\"/>")}, {"a.xml", "<x/>"}},
+         "<data> needs a type"},
     };
     for (const FaultCase& c : cases) {
         std::string error = LoadError(c.files);
@@ -110,7 +149,7 @@ TEST(ResourceLibraryFaultsTest, AGoodLibraryInMemoryLoads)
     };
     EXPECT_EQ(LoadError(files), "");
     std::unique_ptr<CResourceLibrary> library = CResourceLibrary::FromFiles(files, "Memory");
-    EXPECT_EQ(library->Name(), "Memory");   // no language attribute
+    EXPECT_EQ(library->Name(), "Memory"); // no language attribute
     EXPECT_EQ(library->GetString(2), "b");
 }
 
@@ -158,9 +197,13 @@ TEST_F(ArchiveFaultsTest, MissingGarbageAndDamagedArchivesAreRefused)
     std::string bytes = packed.str();
     ASSERT_GT(bytes.size(), 200u);
     std::string damaged = bytes;
-    auto u16 = [&](size_t at) { return static_cast<size_t>(static_cast<unsigned char>(damaged[at]) | static_cast<unsigned char>(damaged[at + 1]) << 8); };
-    size_t dataStart = 30 + u16(26) + u16(28);   // local header, name, extra field
-    for (size_t i = dataStart; i < dataStart + 16 && i < damaged.size(); ++i) damaged[i] = static_cast<char>(~damaged[i]);
+    auto u16 = [&](size_t at) {
+        return static_cast<size_t>(static_cast<unsigned char>(damaged[at]) | static_cast<unsigned char>(damaged[at + 1])
+                                                                                 << 8);
+    };
+    size_t dataStart = 30 + u16(26) + u16(28); // local header, name, extra field
+    for (size_t i = dataStart; i < dataStart + 16 && i < damaged.size(); ++i)
+        damaged[i] = static_cast<char>(~damaged[i]);
     std::string path = Write("Damaged.lang", damaged);
     EXPECT_NE(ErrorOf(path).find("is damaged"), std::string::npos) << ErrorOf(path);
 

@@ -21,7 +21,7 @@ std::string FixtureFile(const char* name)
     return ReadFile(std::string(QM_TEST_DATA_DIR) + "/res/Fixture/" + name);
 }
 
-}  // namespace
+} // namespace
 
 class FixtureLibraryTest : public ::testing::Test {
 protected:
@@ -42,8 +42,9 @@ TEST_F(FixtureLibraryTest, StringsKeepTheirTextExactly)
     EXPECT_EQ(Library().GetString(3), "Fish & Chips <hot>\nsecond line");
     ASSERT_NE(Library().FindString(4), nullptr);
     EXPECT_EQ(*Library().FindString(4), "");
-    EXPECT_EQ(Library().GetString(5), "Gr\xc3\xbc\xc3\x9f" "e");
-    EXPECT_EQ(Library().GetString(10), "From the part");   // from the included file
+    EXPECT_EQ(Library().GetString(5), "Gr\xc3\xbc\xc3\x9f"
+                                      "e");
+    EXPECT_EQ(Library().GetString(10), "From the part"); // from the included file
     EXPECT_EQ(Library().Strings().size(), 6u);
 }
 
@@ -125,7 +126,7 @@ TEST_F(FixtureLibraryTest, MissingIdsGiveNothingOrAnErrorNamingKindAndId)
     EXPECT_EQ(Library().FindMenu(99), nullptr);
     EXPECT_EQ(Library().FindToolbar(99), nullptr);
     EXPECT_EQ(Library().FindPicture("bitmap", 99), nullptr);
-    EXPECT_EQ(Library().FindPicture("icon", 300), nullptr);   // a bitmap's id, another kind
+    EXPECT_EQ(Library().FindPicture("icon", 300), nullptr); // a bitmap's id, another kind
     EXPECT_EQ(Library().FindPicture("bitmap", "NOPE"), nullptr);
     EXPECT_EQ(Library().FindData("XML", 99), nullptr);
 

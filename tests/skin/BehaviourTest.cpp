@@ -1,8 +1,9 @@
 #include "ElementTestSupport.h"
 
+#include "props/PropChoiceValue.h"
+#include "props/PropertyStringIds.h"
 #include "res/StringIds.h"
 #include "services/PlaceholderText.h"
-#include "tourproject/TourProject.h"
 #include "skin/AgentInfoElement.h"
 #include "skin/ButtonSetElement.h"
 #include "skin/ComboboxElement.h"
@@ -11,8 +12,7 @@
 #include "skin/TextLinkSetElement.h"
 #include "skin/ThumbnailElement.h"
 #include "skin/ViewerElement.h"
-#include "props/PropChoiceValue.h"
-#include "props/PropertyStringIds.h"
+#include "tourproject/TourProject.h"
 #include "xml/ProjectDoc.h"
 
 #include <gtest/gtest.h>

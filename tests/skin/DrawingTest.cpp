@@ -3,8 +3,8 @@
 
 #include "ElementTestSupport.h"
 
-#include "pictures/DisplayPicture.h"
 #include "gdi/SystemColors.h"
+#include "pictures/DisplayPicture.h"
 #include "skin/AgentInfoElement.h"
 #include "skin/ButtonSetElement.h"
 #include "skin/ComboboxElement.h"

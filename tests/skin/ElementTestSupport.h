@@ -1,9 +1,9 @@
 #pragma once
 
+#include "props/PropertyItem.h"
 #include "skin/ButtonKindCounters.h"
 #include "skin/SkinEnvironment.h"
 #include "skin/SkinNumbering.h"
-#include "props/PropertyItem.h"
 #include "surface/SkinElementVisitor.h"
 #include "tests/support/SkinTestSupport.h"
 
@@ -155,7 +155,8 @@ public:
 
 // A canvas object wired as a page wires it: a canvas of the given size, its
 // surface and view.
-template <class CanvasObject> struct CCanvasRig {
+template <class CanvasObject>
+struct CCanvasRig {
     CCanvasRig(int width, int height) : canvas(width, height)
     {
         canvas.position = CPoint(3, 4);

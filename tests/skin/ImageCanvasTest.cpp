@@ -1,9 +1,9 @@
 #include "ElementTestSupport.h"
 
-#include "tourproject/TourProject.h"
+#include "props/PropertyStringIds.h"
 #include "skin/ImageCanvasElement.h"
 #include "skin/SkinStringIds.h"
-#include "props/PropertyStringIds.h"
+#include "tourproject/TourProject.h"
 
 #include <gtest/gtest.h>
 

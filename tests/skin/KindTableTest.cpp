@@ -4,6 +4,8 @@
 
 #include "ElementTestSupport.h"
 
+#include "props/PropertyKinds.h"
+#include "props/PropertyStringIds.h"
 #include "services/PathUtilities.h"
 #include "skin/AgentInfoElement.h"
 #include "skin/ButtonSetElement.h"
@@ -18,8 +20,6 @@
 #include "skin/TextLinkSetElement.h"
 #include "skin/ThumbnailElement.h"
 #include "skin/ViewerElement.h"
-#include "props/PropertyKinds.h"
-#include "props/PropertyStringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -51,12 +51,14 @@ void PrintTo(const KindCase& kind, std::ostream* out)
     *out << kind.name;
 }
 
-template <class E> std::function<void(CDrawObject&)> As(std::function<void(E&)> customize)
+template <class E>
+std::function<void(CDrawObject&)> As(std::function<void(E&)> customize)
 {
     return [customize](CDrawObject& object) { customize(static_cast<E&>(object)); };
 }
 
-template <class E> std::function<std::unique_ptr<CDrawObject>()> Make()
+template <class E>
+std::function<std::unique_ptr<CDrawObject>()> Make()
 {
     return [] {
         auto element = std::make_unique<E>();

@@ -19,7 +19,8 @@ CString Numbered(int stringId, int number)
     return text;
 }
 
-template <class E> std::unique_ptr<E> Numbered()
+template <class E>
+std::unique_ptr<E> Numbered()
 {
     auto element = std::make_unique<E>();
     element->AssignNumber();

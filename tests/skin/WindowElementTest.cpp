@@ -1,10 +1,10 @@
 #include "ElementTestSupport.h"
 
+#include "props/PropertyStringIds.h"
 #include "res/StringIds.h"
 #include "services/PlaceholderText.h"
 #include "skin/SkinStringIds.h"
 #include "skin/WindowElement.h"
-#include "props/PropertyStringIds.h"
 
 #include <gtest/gtest.h>
 

@@ -39,7 +39,8 @@ inline void Pump(int milliseconds = 50)
 inline bool PumpUntil(const std::function<bool()>& done, int timeoutMilliseconds = 5000)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
-    while (!done() && std::chrono::steady_clock::now() < end) PumpOnce();
+    while (!done() && std::chrono::steady_clock::now() < end)
+        PumpOnce();
     return done();
 }
 
@@ -48,7 +49,8 @@ inline wxDialog* ShowingModalDialog()
 {
     for (wxWindow* top : wxTopLevelWindows) {
         auto* dialog = dynamic_cast<wxDialog*>(top);
-        if (dialog && dialog->IsModal()) return dialog;
+        if (dialog && dialog->IsModal())
+            return dialog;
     }
     return nullptr;
 }
@@ -60,7 +62,8 @@ public:
     explicit ModalDialogAction(std::function<void(wxDialog&)> action) : m_action(std::move(action))
     {
         m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            if (m_done) return;
+            if (m_done)
+                return;
             if (wxDialog* dialog = ShowingModalDialog()) {
                 m_done = true;
                 m_timer.Stop();
@@ -91,4 +94,4 @@ inline wxImage Screenshot(wxWindow* window)
     return bitmap.ConvertToImage();
 }
 
-}  // namespace guitest
+} // namespace guitest

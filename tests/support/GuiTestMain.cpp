@@ -24,7 +24,7 @@ void ReportAssert(const wxString& file, int line, const wxString& func, const wx
         << "toolkit assertion in " << func.utf8_string() << ": " << cond.utf8_string() << " " << msg.utf8_string();
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -40,8 +40,8 @@ int main(int argc, char** argv)
         return 1;
     }
     wxSetAssertHandler(&ReportAssert);
-    wxInitAllImageHandlers();   // screenshots are saved as PNG
-    delete wxLog::SetActiveTarget(new wxLogStderr());   // log messages go to the test output, not to boxes
+    wxInitAllImageHandlers();                         // screenshots are saved as PNG
+    delete wxLog::SetActiveTarget(new wxLogStderr()); // log messages go to the test output, not to boxes
     int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();

@@ -4,11 +4,11 @@
 // compiles the .cpp files of its own folder).
 
 #include "gdi/DC.h"
-#include "res/ResourceLibrary.h"
 #include "props/CurrentPropertyPanel.h"
 #include "props/PropertyCategoryItem.h"
 #include "props/PropertyItem.h"
 #include "props/PropertyPanelInterface.h"
+#include "res/ResourceLibrary.h"
 #include "xml/DomNode.h"
 #include "xml/Node.h"
 

@@ -14,11 +14,9 @@ TEST(CanvasMouse, PointPastTheRightOrBottomEdgeIsPulledBackAndDropped)
         std::optional<CPoint> pullBack;
     };
     const Case cases[] = {
-        {{101, 20}, CPoint(100, 20)},
-        {{120, 51}, CPoint(119, 50)},
-        {{40, 60}, CPoint(40, 59)},
-        {{100, 50}, std::nullopt},    // on the edge: not past it
-        {{-30, -5}, std::nullopt},    // left of and above the window: passed on
+        {{101, 20}, CPoint(100, 20)}, {{120, 51}, CPoint(119, 50)},
+        {{40, 60}, CPoint(40, 59)},   {{100, 50}, std::nullopt}, // on the edge: not past it
+        {{-30, -5}, std::nullopt},                               // left of and above the window: passed on
     };
     for (const Case& c : cases) {
         CCanvasMouse::Move move = mouse.OnMove(c.point, window, true);
@@ -33,12 +31,12 @@ TEST(CanvasMouse, DragStepNeedsTheButtonAndAPointOffThePress)
     CCanvasMouse mouse;
     const CSize window(100, 50);
     EXPECT_EQ(mouse.GetPressPoint(), CPoint(-1, -1));
-    EXPECT_FALSE(mouse.OnMove(CPoint(5, 5), window, true).drag);   // not pressed in this window
+    EXPECT_FALSE(mouse.OnMove(CPoint(5, 5), window, true).drag); // not pressed in this window
 
     mouse.Press(CPoint(5, 5));
     EXPECT_TRUE(mouse.OnMove(CPoint(5, 5), window, true).mouseMove);
-    EXPECT_FALSE(mouse.OnMove(CPoint(5, 5), window, true).drag);   // at the press point
-    EXPECT_FALSE(mouse.OnMove(CPoint(6, 5), window, false).drag);  // the button is not held
+    EXPECT_FALSE(mouse.OnMove(CPoint(5, 5), window, true).drag);  // at the press point
+    EXPECT_FALSE(mouse.OnMove(CPoint(6, 5), window, false).drag); // the button is not held
     EXPECT_TRUE(mouse.OnMove(CPoint(6, 5), window, true).drag);
 
     mouse.Release();
@@ -57,7 +55,7 @@ TEST(HoverTip, BoxFitsTheWholeTextAndTheStateIsKept)
     ASSERT_TRUE(font.CreatePointFont(90, "DejaVu Sans"));
     CString text;
     for (int i = 0; i < 40; ++i) {
-        text += "tip text ";   // longer than 255 characters
+        text += "tip text "; // longer than 255 characters
     }
     text = text.Left(300);
     const CPoint at(10, 12);
@@ -74,7 +72,7 @@ TEST(HoverTip, BoxFitsTheWholeTextAndTheStateIsKept)
     EXPECT_EQ(dc.GetPixel(at.x - 2, at.y - 1), 0x000000u);
     EXPECT_EQ(dc.GetPixel(at.x + extent.cx + 2, at.y + extent.cy), 0x000000u);
     EXPECT_EQ(dc.GetPixel(at.x + extent.cx + 3, at.y + extent.cy), 0x808080u);
-    EXPECT_EQ(dc.GetPixel(at.x - 1, at.y), 0xFFFFFFu);   // the white brush inside
+    EXPECT_EQ(dc.GetPixel(at.x - 1, at.y), 0xFFFFFFu); // the white brush inside
     // The text's cell on the tip colour, up to its end.
     EXPECT_EQ(dc.GetPixel(at.x + extent.cx - 1, at.y), kHoverTipColor);
     EXPECT_EQ(dc.GetPixel(at.x + extent.cx, at.y), 0xFFFFFFu);

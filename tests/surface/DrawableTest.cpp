@@ -1,8 +1,8 @@
 #include "SurfaceDoubles.h"
 
 #include "gdi/TextAlignFlags.h"
-#include "surface/CanvasObject.h"
 #include "pictures/DisplayPicture.h"
+#include "surface/CanvasObject.h"
 #include "surface/GeometryTracker.h"
 #include "xml/SchemaClasses.h"
 
@@ -45,7 +45,7 @@ TEST(Drawable, HitTestIncludesTheEdgesAndAlwaysMovesTheAnchor)
         bool hit;
     };
     const Case cases[] = {
-        {10, 20, true}, {40, 60, true}, {40, 20, true}, {25, 60, true},
+        {10, 20, true},  {40, 60, true},  {40, 20, true}, {25, 60, true},
         {41, 30, false}, {25, 61, false}, {9, 30, false}, {25, 19, false},
     };
     for (const Case& c : cases) {
@@ -74,14 +74,14 @@ TEST(Drawable, LockedObjectKeepsItsBoundsButIsToldOfTheChange)
     EXPECT_EQ(BoundsOf(object), CRect(10, 10, 30, 30));
     EXPECT_EQ(object.boundsChanged, 1);
 
-    object.SetBounds(1, 2, 3, 4);   // readers and restores ignore the lock
+    object.SetBounds(1, 2, 3, 4); // readers and restores ignore the lock
     EXPECT_EQ(BoundsOf(object), CRect(1, 2, 4, 6));
 
     object.ToggleLock();
     object.SetBoundsChecked(5, 6, 7, 8);
     object.MoveBy(1, -1);
     EXPECT_EQ(BoundsOf(object), CRect(6, 5, 13, 13));
-    EXPECT_EQ(object.boundsChanged, 2);   // MoveBy does not tell
+    EXPECT_EQ(object.boundsChanged, 2); // MoveBy does not tell
 }
 
 TEST(Drawable, BaseKindCannotBeCopiedOrPlaced)
@@ -176,7 +176,7 @@ TEST(DrawableDrawing, TextIsPlacedByAlignmentAndClippedToTheBounds)
     }
 
     dc.FillRect(area, CBrush(0xFFFFFF));
-    CTestObject low(20, 20, 160, 6);   // lower than the text
+    CTestObject low(20, 20, 160, 6); // lower than the text
     low.DrawText(dc, TA_LEFT, 0x000000, "Wj", nullptr);
     CRect ink = Ink(dc, area);
     EXPECT_GE(ink.top, 20);
@@ -195,14 +195,14 @@ TEST(DrawableDrawing, FramesAndFillsLieOnTheBounds)
     box.FrameBounds(dc, kStyleColor);
     EXPECT_EQ(Ink(dc, area), CRect(5, 6, 15, 14));
     EXPECT_EQ(dc.GetPixel(5, 6), 0x000000u);
-    EXPECT_EQ(dc.GetPixel(8, 9), 0xFFFFFFu);   // hollow
+    EXPECT_EQ(dc.GetPixel(8, 9), 0xFFFFFFu); // hollow
 
     dc.FillRect(area, CBrush(0xFFFFFF));
     box.FillInside(dc, 0x00FF00);
     EXPECT_EQ(Ink(dc, area), CRect(6, 7, 14, 13));
 
     dc.FillRect(area, CBrush(0x000000));
-    box.FillBounds(dc, kStyleColor);   // the style's white brush
+    box.FillBounds(dc, kStyleColor); // the style's white brush
     EXPECT_EQ(dc.GetPixel(5, 6), 0xFFFFFFu);
     EXPECT_EQ(dc.GetPixel(15, 6), 0x000000u);
 }
@@ -218,11 +218,11 @@ TEST(DrawableDrawing, CentredPictureIsInsetOrCropped)
     struct Case {
         int width, height;
         CRect destination;
-        CPoint source;   // the picture's pixel at the destination's top left
+        CPoint source; // the picture's pixel at the destination's top left
     };
     const Case cases[] = {
-        {40, 20, CRect(40, 35, 80, 55), CPoint(0, 0)},        // smaller: inset by half the difference
-        {141, 91, CRect(10, 20, 110, 70), CPoint(20, 20)},    // larger: cropped by half of it
+        {40, 20, CRect(40, 35, 80, 55), CPoint(0, 0)},     // smaller: inset by half the difference
+        {141, 91, CRect(10, 20, 110, 70), CPoint(20, 20)}, // larger: cropped by half of it
         {41, 80, CRect(39, 20, 80, 70), CPoint(0, 15)},
     };
     for (const Case& c : cases) {
@@ -262,7 +262,7 @@ TEST(DrawableDrawing, PictureIsStretchedOrDrawnAtItsOwnSize)
     EXPECT_EQ(Ink(dc, area), CRect(6, 6, 24, 24));
     CTestObject small(40, 40, 4, 3);
     dc.FillRect(area, CBrush(0xFFFFFF));
-    small.DrawPicture(dc, picture, false);   // clipped to the bounds
+    small.DrawPicture(dc, picture, false); // clipped to the bounds
     EXPECT_EQ(Ink(dc, area), CRect(40, 40, 44, 43));
 }
 
@@ -360,7 +360,7 @@ TEST_F(DrawingZoom, AddingOrRemovingCountsAsAChange)
 
     drawing.Zoom(0.5f);
     drawing.Remove(b);
-    drawing.Add(std::make_unique<CTestObject>(0, 0, 1, 1));   // the same count again
+    drawing.Add(std::make_unique<CTestObject>(0, 0, 1, 1)); // the same count again
     drawing.Zoom(2.0f);
     EXPECT_EQ(BoundsOf(*a), CRect(12, 6, 44, 26));
 }

@@ -30,7 +30,7 @@ TEST(ResizeHandles, GripsLieTwoPixelsOffTheBounds)
 TEST(ResizeHandles, BorderPixelsOfAGripDoNotHit)
 {
     CTestObject object(100, 50, 40, 20);
-    const CResizeHandle& right = object.GetHandle(1);   // 142..148, 57..63
+    const CResizeHandle& right = object.GetHandle(1); // 142..148, 57..63
     EXPECT_TRUE(right.HitTest(143, 58));
     EXPECT_TRUE(right.HitTest(147, 62));
     EXPECT_FALSE(right.HitTest(142, 60));
@@ -73,14 +73,9 @@ TEST_F(Resize, EachGripMovesItsEdges)
         CRect bounds;
     };
     const Case cases[] = {
-        {0, CRect(100, 100, 140, 137)},
-        {1, CRect(100, 100, 145, 130)},
-        {2, CRect(105, 100, 140, 137)},
-        {3, CRect(100, 100, 145, 137)},
-        {4, CRect(105, 100, 140, 130)},
-        {5, CRect(105, 107, 140, 130)},
-        {6, CRect(100, 107, 145, 130)},
-        {7, CRect(100, 107, 140, 130)},
+        {0, CRect(100, 100, 140, 137)}, {1, CRect(100, 100, 145, 130)}, {2, CRect(105, 100, 140, 137)},
+        {3, CRect(100, 100, 145, 137)}, {4, CRect(105, 100, 140, 130)}, {5, CRect(105, 107, 140, 130)},
+        {6, CRect(100, 107, 145, 130)}, {7, CRect(100, 107, 140, 130)},
     };
     for (const Case& c : cases) {
         object->SetBounds(100, 100, 40, 30);
@@ -96,11 +91,11 @@ TEST_F(Resize, LeftEdgeStopsAtTheRightEdgeOfThePress)
     CPoint p = GripCentre(*object, 4);
     rig.surface.LButtonDown(p.x, p.y);
     rig.surface.Drag(p.x + 1, p.y);
-    rig.surface.Drag(p.x + 39, p.y);   // right edge at the press: 140
+    rig.surface.Drag(p.x + 39, p.y); // right edge at the press: 140
     EXPECT_EQ(object->GetBounds(), CRect(139, 100, 140, 130));
-    rig.surface.Drag(p.x + 60, p.y);   // would pass it: the step is dropped
+    rig.surface.Drag(p.x + 60, p.y); // would pass it: the step is dropped
     EXPECT_EQ(object->GetBounds(), CRect(139, 100, 140, 130));
-    rig.surface.Drag(p.x + 50, p.y);   // back again: the edge moves by the step
+    rig.surface.Drag(p.x + 50, p.y); // back again: the edge moves by the step
     EXPECT_EQ(object->GetBounds(), CRect(129, 100, 140, 130));
     rig.surface.LButtonUp(p.x + 50, p.y);
 }
@@ -110,7 +105,7 @@ TEST_F(Resize, CornerStepIsDroppedWholeWhenOneEdgeWouldPass)
     CPoint p = GripCentre(*object, 5);
     rig.surface.LButtonDown(p.x, p.y);
     rig.surface.Drag(p.x + 1, p.y);
-    rig.surface.Drag(p.x + 5, p.y + 40);   // the top would pass the bottom
+    rig.surface.Drag(p.x + 5, p.y + 40); // the top would pass the bottom
     EXPECT_EQ(object->GetBounds(), CRect(100, 100, 140, 130));
     rig.surface.LButtonUp(p.x + 5, p.y + 40);
 }
@@ -128,7 +123,7 @@ TEST_F(Resize, LockedOwnerKeepsItsSizeWhileTheGripIsDragged)
     CPoint p = GripCentre(*object, 3);
     rig.surface.LButtonDown(p.x, p.y);
     rig.surface.Drag(p.x + 1, p.y + 1);
-    EXPECT_EQ(rig.surface.GetTool(), &object->GetHandle(3));   // handed over all the same
+    EXPECT_EQ(rig.surface.GetTool(), &object->GetHandle(3)); // handed over all the same
     rig.surface.Drag(p.x + 10, p.y + 10);
     rig.surface.LButtonUp(p.x + 10, p.y + 10);
     EXPECT_EQ(object->GetBounds(), CRect(100, 100, 140, 130));
@@ -155,7 +150,7 @@ TEST_F(Resize, MovedFlagSurvivesTheHandOverUntilTheNextRelease)
     EXPECT_EQ(tool.afterMoves, 0);
     EXPECT_EQ(object->moved, 0);
     rig.surface.LButtonDown(120, 115);
-    rig.surface.LButtonUp(120, 115);   // the next release of the select tool
+    rig.surface.LButtonUp(120, 115); // the next release of the select tool
     EXPECT_EQ(tool.afterMoves, 1);
     EXPECT_EQ(object->moved, 1);
 }
@@ -168,7 +163,7 @@ TEST_F(Resize, EveryHandleOfEverySelectedObjectRecordsThePress)
     rig.surface.Select(other);
     CPoint p = GripCentre(*other, 1);
     rig.surface.LButtonDown(p.x, p.y);
-    rig.surface.Drag(p.x + 1, p.y);   // the hand-over step
+    rig.surface.Drag(p.x + 1, p.y); // the hand-over step
     rig.surface.Drag(p.x + 4, p.y);
     rig.surface.LButtonUp(p.x + 4, p.y);
     EXPECT_EQ(other->GetBounds(), CRect(200, 100, 224, 120));
@@ -177,9 +172,9 @@ TEST_F(Resize, EveryHandleOfEverySelectedObjectRecordsThePress)
     // The first object's left handle now stops at the right edge it saved.
     CPoint q = GripCentre(*object, 4);
     rig.surface.LButtonDown(q.x, q.y);
-    object->SetBounds(100, 100, 10, 30);   // shrunk after the press
+    object->SetBounds(100, 100, 10, 30); // shrunk after the press
     rig.surface.Drag(q.x + 1, q.y);
-    rig.surface.Drag(q.x + 35, q.y);       // left of the saved right edge 140
+    rig.surface.Drag(q.x + 35, q.y); // left of the saved right edge 140
     EXPECT_EQ(object->GetX(), 135);
     rig.surface.LButtonUp(q.x + 35, q.y);
 }
@@ -189,7 +184,7 @@ TEST_F(Resize, HandlesDisabledMovesInsteadOfResizing)
     rig.tool.SetHandlesEnabled(false);
     CPoint p = GripCentre(*object, 1);
     rig.DragAlong({p, {p.x + 5, p.y}});
-    EXPECT_EQ(object->GetBounds(), CRect(100, 100, 140, 130));   // the press missed the body
+    EXPECT_EQ(object->GetBounds(), CRect(100, 100, 140, 130)); // the press missed the body
     rig.surface.Select(object);
     rig.DragAlong({{110, 110}, {115, 110}});
     EXPECT_EQ(object->GetBounds(), CRect(105, 100, 145, 130));

@@ -51,11 +51,11 @@ TEST_F(Selection, ClickAndControlClick)
     Click(15, 15, true);
     Click(95, 15, true);
     EXPECT_EQ(Selected(), (Objects{b, a, c}));
-    Click(15, 15, true);   // Ctrl-click on a selected object drops it
+    Click(15, 15, true); // Ctrl-click on a selected object drops it
     EXPECT_EQ(Selected(), (Objects{b, c}));
-    Click(150, 100, true);   // Ctrl-click beside every object keeps the selection
+    Click(150, 100, true); // Ctrl-click beside every object keeps the selection
     EXPECT_EQ(Selected(), (Objects{b, c}));
-    Click(95, 15);   // a plain click on a selected object keeps them all
+    Click(95, 15); // a plain click on a selected object keeps them all
     EXPECT_EQ(Selected(), (Objects{b, c}));
     Click(150, 100);
     EXPECT_TRUE(Selected().empty());
@@ -102,9 +102,9 @@ TEST_F(Selection, SurfaceSelectionOperations)
     surface.Select(b);
     surface.Select(a);
     EXPECT_EQ(Selected(), (Objects{a, b}));
-    surface.SetSingleSelection(c);   // entry 0 only
+    surface.SetSingleSelection(c); // entry 0 only
     EXPECT_EQ(Selected(), (Objects{c, b}));
-    surface.SetSingleSelection(b);   // never twice in the selection
+    surface.SetSingleSelection(b); // never twice in the selection
     EXPECT_EQ(Selected(), (Objects{b}));
     surface.Select(c);
     surface.Deselect(b);
@@ -125,7 +125,7 @@ TEST_F(Selection, DragMovesEverySelectedObjectByTheSameSteps)
     rig.surface.Select(c);
     rig.DragAlong({{15, 15}, {18, 17}, {25, 30}});
     EXPECT_EQ(BoundsOf(*a), CRect(20, 25, 40, 45));
-    EXPECT_EQ(BoundsOf(*b), CRect(50, 10, 70, 30));   // locked objects stay
+    EXPECT_EQ(BoundsOf(*b), CRect(50, 10, 70, 30)); // locked objects stay
     EXPECT_EQ(a->moved, 1);
     EXPECT_EQ(b->moved, 1);
     EXPECT_EQ(c->moved, 1);
@@ -194,9 +194,9 @@ TEST_F(Selection, PasteKeepsOffsetsToTheLeftmostCopiedObject)
     EXPECT_EQ(rig.drawing.GetAt(5), pasted[0]);
     EXPECT_EQ(rig.drawing.GetAt(6), pasted[1]);
     EXPECT_EQ(static_cast<CTestObject*>(pasted[0])->reloaded, 1);
-    EXPECT_EQ(Selected(), (Objects{right, left}));   // the copies are not selected
+    EXPECT_EQ(Selected(), (Objects{right, left})); // the copies are not selected
 
-    rig.surface.PasteCmd(0, 0);   // the clipboard keeps its objects
+    rig.surface.PasteCmd(0, 0); // the clipboard keeps its objects
     EXPECT_EQ(rig.drawing.GetCount(), 9);
 }
 
@@ -211,7 +211,7 @@ TEST_F(Selection, PasteSkipsWhatCannotBePasted)
     rig.surface.CopyCmd();
     rig.surface.PasteCmd(0, 0);
     ASSERT_EQ(rig.drawing.GetCount(), 4);
-    EXPECT_EQ(BoundsOf(*rig.drawing.GetAt(3)), CRect(40, 0, 60, 20));   // the anchor is still the leftmost
+    EXPECT_EQ(BoundsOf(*rig.drawing.GetAt(3)), CRect(40, 0, 60, 20)); // the anchor is still the leftmost
 }
 
 TEST_F(Selection, DeleteSparesLockedObjectsAndOffersTheOthersToTheApplication)
@@ -265,7 +265,7 @@ TEST_F(Selection, CopiedObjectsThatAreDeletedAreNotPasted)
     rig.surface.CopyCmd();
     rig.surface.ClearSelection();
     rig.surface.Select(a);
-    rig.surface.DeleteSelection();   // the select tool's own delete empties the clipboard
+    rig.surface.DeleteSelection(); // the select tool's own delete empties the clipboard
     rig.surface.PasteCmd(0, 0);
     EXPECT_EQ(rig.drawing.GetCount(), 2);
     EXPECT_TRUE(rig.tool.GetClipboard().empty());
@@ -295,7 +295,7 @@ TEST_F(Selection, ObjectsFreedElsewhereDropOutOfTheClipboard)
     rig.surface.Select(elsewhere);
     rig.surface.CopyCmd();
     rig.surface.ClearSelection();
-    other.reset();   // a scene and its drawing are deleted
+    other.reset(); // a scene and its drawing are deleted
     rig.surface.SetDrawing(&rig.drawing);
     rig.surface.SetTool(&rig.tool);
     rig.surface.PasteCmd(0, 0);
@@ -324,7 +324,7 @@ TEST_F(Selection, NudgeHappensOnKeyReleaseOnePixelAtATime)
         rig.surface.OnKeyUp(c.key);
         EXPECT_EQ(CPoint(a->GetX(), a->GetY()), c.a) << c.key;
         if (surface_key::IsArrow(c.key)) {
-            ++filled;   // the first selected object shows its new position
+            ++filled; // the first selected object shows its new position
         }
         EXPECT_EQ(a->filled, filled) << c.key;
     }
@@ -377,7 +377,7 @@ TEST_F(Selection, SelectByNameTakesTheFirstInDrawingOrder)
     EXPECT_EQ(rig.canvas.focused, 1);
 
     int invalidated = rig.canvas.invalidated;
-    rig.surface.SelectByName("viewer");   // case-sensitive
+    rig.surface.SelectByName("viewer"); // case-sensitive
     EXPECT_TRUE(Selected().empty());
     EXPECT_EQ(rig.canvas.invalidated, invalidated);
 }
@@ -396,7 +396,7 @@ TEST_F(Selection, PropertiesGoToTheFirstSelectedOrTheCanvasObject)
 
 TEST_F(Selection, CursorIsChosenByWhatLiesUnderThePointer)
 {
-    rig.surface.Select(a);   // a: 10,10 20x20; its right grip spans 32..38, 17..23
+    rig.surface.Select(a); // a: 10,10 20x20; its right grip spans 32..38, 17..23
     struct Case {
         CPoint pointer;
         bool chosen;
@@ -404,15 +404,15 @@ TEST_F(Selection, CursorIsChosenByWhatLiesUnderThePointer)
     };
     const Case cases[] = {
         {{20, 20}, true, IDC_SURFACE_MOVE},
-        {{35, 20}, true, IDC_SURFACE_SIZE_WE},       // right
-        {{3, 20}, true, IDC_SURFACE_SIZE_WE},        // left
-        {{20, 35}, true, IDC_SURFACE_SIZE_NS},       // bottom
-        {{20, 5}, true, IDC_SURFACE_SIZE_NS},        // top
-        {{35, 35}, true, IDC_SURFACE_SIZE_NWSE},     // bottom-right
-        {{5, 5}, true, IDC_SURFACE_SIZE_NWSE},       // top-left
-        {{5, 35}, true, IDC_SURFACE_SIZE_NESW},      // bottom-left
-        {{35, 5}, true, IDC_SURFACE_SIZE_NESW},      // top-right
-        {{32, 20}, false, 0},                        // the grip's border pixel
+        {{35, 20}, true, IDC_SURFACE_SIZE_WE},   // right
+        {{3, 20}, true, IDC_SURFACE_SIZE_WE},    // left
+        {{20, 35}, true, IDC_SURFACE_SIZE_NS},   // bottom
+        {{20, 5}, true, IDC_SURFACE_SIZE_NS},    // top
+        {{35, 35}, true, IDC_SURFACE_SIZE_NWSE}, // bottom-right
+        {{5, 5}, true, IDC_SURFACE_SIZE_NWSE},   // top-left
+        {{5, 35}, true, IDC_SURFACE_SIZE_NESW},  // bottom-left
+        {{35, 5}, true, IDC_SURFACE_SIZE_NESW},  // top-right
+        {{32, 20}, false, 0},                    // the grip's border pixel
         {{150, 100}, false, 0},
     };
     for (const Case& c : cases) {
@@ -421,12 +421,12 @@ TEST_F(Selection, CursorIsChosenByWhatLiesUnderThePointer)
         EXPECT_EQ(rig.surface.UpdateCursor(), c.chosen) << c.pointer.x << "," << c.pointer.y;
         EXPECT_EQ(rig.canvas.cursor, c.cursor) << c.pointer.x << "," << c.pointer.y;
     }
-    EXPECT_EQ(b->GetDragAnchor(), CPoint(100, 90));   // every tested object's anchor moved
+    EXPECT_EQ(b->GetDragAnchor(), CPoint(100, 90)); // every tested object's anchor moved
 
     a->ToggleLock();
     rig.canvas.pointer = CPoint(35, 20);
     EXPECT_FALSE(rig.surface.UpdateCursor());
-    CTestObject* over = rig.Add(33, 18, 10, 10);   // an object over the grip wins
+    CTestObject* over = rig.Add(33, 18, 10, 10); // an object over the grip wins
     a->ToggleLock();
     EXPECT_TRUE(rig.surface.UpdateCursor());
     EXPECT_EQ(rig.canvas.cursor, IDC_SURFACE_MOVE);

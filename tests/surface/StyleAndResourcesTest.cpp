@@ -13,7 +13,7 @@ TEST(DrawStyle, DefaultsAreTheSerifFaceAtTenPointsInBlackOnWhite)
     LOGFONT font;
     ASSERT_TRUE(style.GetFont().GetLogFont(&font));
     EXPECT_EQ(font.lfFaceName, "Times New Roman");
-    EXPECT_EQ(font.lfHeight, -13);   // 10 points at 96 dots per inch
+    EXPECT_EQ(font.lfHeight, -13); // 10 points at 96 dots per inch
     EXPECT_EQ(font.lfWeight, FW_NORMAL);
     EXPECT_EQ(font.lfPitchAndFamily, FF_ROMAN | VARIABLE_PITCH);
     EXPECT_EQ(style.GetTextColor(), 0u);
@@ -30,8 +30,8 @@ TEST(EnglishLibrary, HoldsTheCanvasTemplateAndTheSurfaceCursors)
     EXPECT_TRUE(canvas->controls.empty());
     EXPECT_TRUE(canvas->styles.count("child"));
     EXPECT_FALSE(canvas->styles.count("caption"));
-    for (int id : {IDC_SURFACE_MOVE, IDC_SURFACE_SIZE_NESW, IDC_SURFACE_SIZE_WE, IDC_SURFACE_SIZE_NS,
-                   IDC_SURFACE_SIZE_NWSE}) {
+    for (int id :
+         {IDC_SURFACE_MOVE, IDC_SURFACE_SIZE_NESW, IDC_SURFACE_SIZE_WE, IDC_SURFACE_SIZE_NS, IDC_SURFACE_SIZE_NWSE}) {
         const CPictureResource* cursor = library->FindPicture("cursor", id);
         ASSERT_NE(cursor, nullptr) << id;
         EXPECT_FALSE(cursor->bytes.empty()) << id;

@@ -20,7 +20,8 @@
 class CTestObject : public CDrawObject {
 public:
     CTestObject(int x, int y, int width, int height, COLORREF color = 0x0000FF, CString name = "")
-        : m_color(color), m_name(std::move(name))
+        : m_color(color),
+          m_name(std::move(name))
     {
         SetBounds(x, y, width, height);
     }

@@ -49,37 +49,36 @@ TEST(DesignView, PaintsObjectsGripsAndTheDottedFrame)
     EXPECT_EQ(frame.GetSize(), CSize(30, 30));
     // Grips: 6 x 6 blue outlines 2 pixels off the bounds; the frame on the
     // bounds, blue dots on white; the object's red fill inside.
-    EXPECT_EQ(Picture(frame, CRect(0, 0, 30, 30)),
-              "..............................\n"
-              "..............................\n"
-              "..bbbbbb....bbbbbb....bbbbbb..\n"
-              "..b....b....b....b....b....b..\n"
-              "..b....b....b....b....b....b..\n"
-              "..b....b....b....b....b....b..\n"
-              "..b....b....b....b....b....b..\n"
-              "..bbbbbb....bbbbbb....bbbbbb..\n"
-              "..............................\n"
-              "..............................\n"
-              "..........bbb...bbb...........\n"
-              "..bbbbbb..brrrrrrrr...bbbbbb..\n"
-              "..b....b..brrrrrrrr...b....b..\n"
-              "..b....b...rrrrrrrrb..b....b..\n"
-              "..b....b...rrrrrrrrb..b....b..\n"
-              "..b....b...rrrrrrrrb..b....b..\n"
-              "..bbbbbb..brrrrrrrr...bbbbbb..\n"
-              "..........bb...bbb............\n"
-              "..............................\n"
-              "..............................\n"
-              "..bbbbbb....bbbbbb....bbbbbb..\n"
-              "..b....b....b....b....b....b..\n"
-              "..b....b....b....b....b....b..\n"
-              "..b....b....b....b....b....b..\n"
-              "..b....b....b....b....b....b..\n"
-              "..bbbbbb....bbbbbb....bbbbbb..\n"
-              "..............................\n"
-              "..............................\n"
-              "..............................\n"
-              "..............................");
+    EXPECT_EQ(Picture(frame, CRect(0, 0, 30, 30)), "..............................\n"
+                                                   "..............................\n"
+                                                   "..bbbbbb....bbbbbb....bbbbbb..\n"
+                                                   "..b....b....b....b....b....b..\n"
+                                                   "..b....b....b....b....b....b..\n"
+                                                   "..b....b....b....b....b....b..\n"
+                                                   "..b....b....b....b....b....b..\n"
+                                                   "..bbbbbb....bbbbbb....bbbbbb..\n"
+                                                   "..............................\n"
+                                                   "..............................\n"
+                                                   "..........bbb...bbb...........\n"
+                                                   "..bbbbbb..brrrrrrrr...bbbbbb..\n"
+                                                   "..b....b..brrrrrrrr...b....b..\n"
+                                                   "..b....b...rrrrrrrrb..b....b..\n"
+                                                   "..b....b...rrrrrrrrb..b....b..\n"
+                                                   "..b....b...rrrrrrrrb..b....b..\n"
+                                                   "..bbbbbb..brrrrrrrr...bbbbbb..\n"
+                                                   "..........bb...bbb............\n"
+                                                   "..............................\n"
+                                                   "..............................\n"
+                                                   "..bbbbbb....bbbbbb....bbbbbb..\n"
+                                                   "..b....b....b....b....b....b..\n"
+                                                   "..b....b....b....b....b....b..\n"
+                                                   "..b....b....b....b....b....b..\n"
+                                                   "..b....b....b....b....b....b..\n"
+                                                   "..bbbbbb....bbbbbb....bbbbbb..\n"
+                                                   "..............................\n"
+                                                   "..............................\n"
+                                                   "..............................\n"
+                                                   "..............................");
 }
 
 TEST(DesignView, LockedObjectGetsTheFrameWithoutGrips)
@@ -91,19 +90,18 @@ TEST(DesignView, LockedObjectGetsTheFrameWithoutGrips)
     object->ToggleLock();
     rig.surface.Select(object);
     CBitmap frame = rig.view.Paint();
-    EXPECT_EQ(Picture(frame, CRect(0, 8, 30, 20)),
-              "..............................\n"
-              "..............................\n"
-              "..........bbb...bbb...........\n"
-              "..........brrrrrrrr...........\n"
-              "..........brrrrrrrr...........\n"
-              "...........rrrrrrrrb..........\n"
-              "...........rrrrrrrrb..........\n"
-              "...........rrrrrrrrb..........\n"
-              "..........brrrrrrrr...........\n"
-              "..........bb...bbb............\n"
-              "..............................\n"
-              "..............................");
+    EXPECT_EQ(Picture(frame, CRect(0, 8, 30, 20)), "..............................\n"
+                                                   "..............................\n"
+                                                   "..........bbb...bbb...........\n"
+                                                   "..........brrrrrrrr...........\n"
+                                                   "..........brrrrrrrr...........\n"
+                                                   "...........rrrrrrrrb..........\n"
+                                                   "...........rrrrrrrrb..........\n"
+                                                   "...........rrrrrrrrb..........\n"
+                                                   "..........brrrrrrrr...........\n"
+                                                   "..........bb...bbb............\n"
+                                                   "..............................\n"
+                                                   "..............................");
     EXPECT_EQ(Picture(frame, CRect(0, 0, 30, 8)).find('b'), std::string::npos);
     EXPECT_EQ(Picture(frame, CRect(0, 20, 30, 30)).find('b'), std::string::npos);
 }
@@ -137,9 +135,9 @@ TEST(DesignView, BackgroundPictureIsCentredAtItsSizeOrStretched)
         CRect box;
     };
     const Case cases[] = {
-        {41, 21, false, CRect(79, 64, 120, 85)},    // smaller: centred, halves truncated
-        {300, 100, false, CRect(0, 25, 200, 125)},  // wider: from the left, clipped
-        {400, 300, false, CRect(0, 0, 200, 150)},   // larger: natural size from the top left, clipped
+        {41, 21, false, CRect(79, 64, 120, 85)},   // smaller: centred, halves truncated
+        {300, 100, false, CRect(0, 25, 200, 125)}, // wider: from the left, clipped
+        {400, 300, false, CRect(0, 0, 200, 150)},  // larger: natural size from the top left, clipped
         {40, 20, true, CRect(0, 0, 200, 150)},
     };
     for (const Case& c : cases) {
@@ -161,7 +159,7 @@ TEST(DesignView, BackgroundPictureIsCentredAtItsSizeOrStretched)
         }
         EXPECT_EQ(ink, c.box) << c.width << "x" << c.height;
         if (!c.stretch) {
-            EXPECT_EQ(dc.GetPixel(c.box.left, c.box.top), kRed) << c.width << "x" << c.height;   // unscaled
+            EXPECT_EQ(dc.GetPixel(c.box.left, c.box.top), kRed) << c.width << "x" << c.height; // unscaled
         }
     }
 }
@@ -188,7 +186,7 @@ TEST(DesignView, FrameThatCannotBeMadeIsReportedAndSkipped)
     CScriptedMessageBoxPresenter presenter;
     CScopedMessageBoxPresenter scoped(presenter);
     CSurfaceRig rig;
-    rig.canvas.width = 1 << 20;   // larger than any bitmap
+    rig.canvas.width = 1 << 20; // larger than any bitmap
     rig.canvas.height = 1 << 20;
     EXPECT_FALSE(rig.view.Paint().IsCreated());
     EXPECT_FALSE(rig.view.RenderWindowToBitmap().IsCreated());

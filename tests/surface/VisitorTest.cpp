@@ -12,10 +12,10 @@
 
 // Stand-ins for the kinds of the higher layers, each accepting a visitor the
 // way the real kinds do: by calling the handler of its kind with itself.
-#define QM_VISITABLE(Kind, Handler)                                                                          \
-    class Kind : public CSkinElement {                                                                       \
-    public:                                                                                                  \
-        bool Accept(CSkinElementVisitor& visitor) override { return visitor.Handler(*this); }                \
+#define QM_VISITABLE(Kind, Handler)                                                                                    \
+    class Kind : public CSkinElement {                                                                                 \
+    public:                                                                                                            \
+        bool Accept(CSkinElementVisitor& visitor) override { return visitor.Handler(*this); }                          \
     };
 QM_VISITABLE(CSceneUrlHotspot, VisitSceneUrlHotspot)
 QM_VISITABLE(CSceneTourHotspot, VisitSceneTourHotspot)

@@ -1,6 +1,5 @@
 #include "TourTestSupport.h"
 
-#include "tourproject/TourProject.h"
 #include "props/PropValue.h"
 #include "surface/Drawing.h"
 #include "tourobjects/CompassHotspot.h"
@@ -11,6 +10,7 @@
 #include "tourobjects/SceneSoundHotspot.h"
 #include "tourobjects/SceneUrlHotspot.h"
 #include "tourobjects/TourObjectServices.h"
+#include "tourproject/TourProject.h"
 
 #include <gtest/gtest.h>
 

@@ -41,7 +41,8 @@ void Fill(CHotspot& hotspot)
 
 // One kind: how to make it filled, its element in the file, and how the
 // reader makes it again from that element (constructor, LoadXml, setters).
-template <class ListElement> struct KindCase {
+template <class ListElement>
+struct KindCase {
     const char* name;
     std::function<std::unique_ptr<CHotspot>()> make;
     std::string element;

@@ -1,6 +1,5 @@
 #include "TourTestSupport.h"
 
-#include "tourproject/TourProject.h"
 #include "surface/Canvas.h"
 #include "surface/DesignSurface.h"
 #include "surface/Drawing.h"
@@ -10,6 +9,7 @@
 #include "tourobjects/SceneImageHotspot.h"
 #include "tourobjects/SceneSoundHotspot.h"
 #include "tourobjects/SceneUrlHotspot.h"
+#include "tourproject/TourProject.h"
 
 #include <gtest/gtest.h>
 

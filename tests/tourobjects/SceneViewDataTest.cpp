@@ -2,12 +2,12 @@
 
 #include "services/DibSection.h"
 #include "services/PanoViewerInterface.h"
-#include "tourproject/TourProject.h"
 #include "tourobjects/SceneImageHotspot.h"
 #include "tourobjects/SceneSoundHotspot.h"
 #include "tourobjects/SceneTourHotspot.h"
 #include "tourobjects/SceneUrlHotspot.h"
 #include "tourobjects/SceneViewData.h"
+#include "tourproject/TourProject.h"
 
 #include <gtest/gtest.h>
 

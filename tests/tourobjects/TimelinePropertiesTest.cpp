@@ -1,12 +1,12 @@
 #include "TourTestSupport.h"
 
-#include "tourproject/TourProject.h"
 #include "props/PropValue.h"
 #include "surface/Drawing.h"
 #include "tourobjects/PathFrame.h"
 #include "tourobjects/PathGrid.h"
 #include "tourobjects/PathTrack.h"
 #include "tourobjects/TimeCursor.h"
+#include "tourproject/TourProject.h"
 
 #include <gtest/gtest.h>
 

@@ -89,7 +89,7 @@ protected:
     std::vector<std::string> log;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(CommandRouting, MenuCommandsReachTheFirstHandlerOnThePath)
 {
@@ -105,7 +105,8 @@ TEST_F(CommandRouting, MenuCommandsReachTheFirstHandlerOnThePath)
 
 TEST_F(CommandRouting, PopupMenuCommandsGoToTheWindowThatOpenedIt)
 {
-    CDialog page(CDialogTemplate{.id = 139, .caption = {}, .size = CSize(300, 200), .styles = {"child"}, .controls = {}});
+    CDialog page(
+        CDialogTemplate{.id = 139, .caption = {}, .size = CSize(300, 200), .styles = {"child"}, .controls = {}});
     ASSERT_TRUE(page.Create(&client));
     CWnd canvas;
     ASSERT_TRUE(canvas.CreateChild(&page, CRect(0, 0, 200, 150), 1007));
@@ -122,7 +123,7 @@ TEST_F(CommandRouting, PopupMenuCommandsGoToTheWindowThatOpenedIt)
     popup->EnableMenuItem(32787, MF_GRAYED);
     EXPECT_EQ(popup->GetMenuState(32787, MF_BYCOMMAND), static_cast<int>(MF_GRAYED));
     popup->EnableMenuItem(32787, MF_ENABLED);
-    popup->CheckMenuItem(32786, MF_CHECKED);   // a plain item becomes a check item
+    popup->CheckMenuItem(32786, MF_CHECKED); // a plain item becomes a check item
     EXPECT_EQ(popup->GetMenuState(32786, MF_BYCOMMAND), static_cast<int>(MF_CHECKED));
     EXPECT_EQ(popup->GetMenuItemID(0), 32786);
 

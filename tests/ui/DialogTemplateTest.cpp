@@ -26,8 +26,8 @@
 
 namespace {
 
-CControlTemplate Control(int id, EControlKind kind, CRect rect, const char* text = "", std::set<std::string> styles = {},
-                         std::vector<CString> items = {})
+CControlTemplate Control(int id, EControlKind kind, CRect rect, const char* text = "",
+                         std::set<std::string> styles = {}, std::vector<CString> items = {})
 {
     CControlTemplate c;
     c.id = id;
@@ -112,7 +112,7 @@ void PressKey(wxWindow* window, int key)
     window->GetEventHandler()->ProcessEvent(press);
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(DialogTemplate, ChildDialogHasItsControlsAtTheirRectanglesWithTheirTexts)
 {
@@ -163,11 +163,11 @@ TEST_F(DialogTemplate, ChildDialogHasItsControlsAtTheirRectanglesWithTheirTexts)
     EXPECT_EQ(dialog.GetControl<CListBox>(1004)->GetText(1), "beta");
     CComboBox* combo = dialog.GetControl<CComboBox>(1005);
     EXPECT_EQ(combo->GetCount(), 3);
-    EXPECT_EQ(combo->SelectString(-1, "th"), 2);   // prefix, without case
+    EXPECT_EQ(combo->SelectString(-1, "th"), 2); // prefix, without case
     EXPECT_EQ(combo->GetWindowText(), "Three");
     EXPECT_EQ(combo->SelectString(-1, "four"), -1);
     EXPECT_EQ(combo->GetCurSel(), 2);
-    EXPECT_EQ(combo->FindString(0, "o"), 0);   // wraps round past the start
+    EXPECT_EQ(combo->FindString(0, "o"), 0); // wraps round past the start
     // The bitmap button loaded its four pictures from its text.
     auto* bitmapButton = dynamic_cast<wxAnyButton*>(dialog.GetDlgItem(1014)->GetWx());
     EXPECT_TRUE(bitmapButton->GetBitmapLabel().IsOk());
@@ -227,7 +227,8 @@ TEST_F(DialogTemplate, ControlsNotifyTheDialogsCommandMap)
     ASSERT_FALSE(listChanges.empty());
     bool selected = false;
     for (const CNotifyInfo& info : listChanges) {
-        if (info.item == 1 && (info.newState & LVIS_SELECTED)) selected = true;
+        if (info.item == 1 && (info.newState & LVIS_SELECTED))
+            selected = true;
     }
     EXPECT_TRUE(selected);
 }
@@ -338,7 +339,7 @@ TEST_F(DialogTemplate, WrappersFollowTheirWindowsLife)
 
     CWnd* edit = dialog->GetDlgItem(1002);
     EXPECT_TRUE(CWnd::FromHandle(edit->GetWx()) == edit);
-    host.DestroyWindow();   // the toolkit takes the dialog and its controls with its parent
+    host.DestroyWindow(); // the toolkit takes the dialog and its controls with its parent
     EXPECT_FALSE(host.HasWindow());
     EXPECT_FALSE(dialog->HasWindow());
     EXPECT_FALSE(edit->HasWindow());

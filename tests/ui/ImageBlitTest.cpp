@@ -43,7 +43,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(ImageBlit, DibRowsBecomeSurfaceRowsTopFirst)
 {
@@ -67,7 +67,8 @@ TEST(ImageBlit, SurfacesAndDibsAreCopiedIntoADeviceContext)
     CairoSurfacePtr red = SolidSurface(40, 30, 1, 0, 0);
     CDibBuffer blue(40, 30);
     for (int y = 0; y < 30; ++y) {
-        for (int x = 0; x < 40; ++x) SetDibPixel(blue, x, y, 0, 0, 255);
+        for (int x = 0; x < 40; ++x)
+            SetDibPixel(blue, x, y, 0, 0, 255);
     }
     wxBitmap bitmap(200, 100, 24);
     {
@@ -77,7 +78,7 @@ TEST(ImageBlit, SurfacesAndDibsAreCopiedIntoADeviceContext)
         paint.Blit(red.get(), CPoint(10, 10));
         paint.Blit(blue, CPoint(60, 10));
         paint.Blit(red.get(), CRect(0, 0, 5, 5), CPoint(110, 10));
-        paint.Blit(blue, CRect(30, 20, 60, 50), CPoint(150, 60));   // clipped to the buffer: 10 x 10
+        paint.Blit(blue, CRect(30, 20, 60, 50), CPoint(150, 60)); // clipped to the buffer: 10 x 10
     }
     const wxImage shot = bitmap.ConvertToImage();
     auto pixel = [&](int x, int y) { return wxColour(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y)); };

@@ -17,13 +17,18 @@
 
 TEST(MessageBoxStyle, ButtonsIconsAndDefaultButtonFollowTheType)
 {
-    struct Case { unsigned type; long has; long hasNot; };
+    struct Case {
+        unsigned type;
+        long has;
+        long hasNot;
+    };
     const Case cases[] = {
         {mb::OK | mb::ICONERROR, wxOK | wxICON_ERROR, wxCANCEL | wxYES_NO},
         {mb::OKCANCEL | mb::DEFBUTTON2, wxOK | wxCANCEL | wxCANCEL_DEFAULT, wxYES_NO},
         {mb::YESNO | mb::ICONQUESTION, wxYES_NO | wxICON_QUESTION, wxCANCEL | wxNO_DEFAULT},
         {mb::YESNO | mb::DEFBUTTON2, wxYES_NO | wxNO_DEFAULT, wxCANCEL},
-        {mb::YESNOCANCEL | mb::DEFBUTTON3 | mb::ICONWARNING, wxYES_NO | wxCANCEL | wxCANCEL_DEFAULT | wxICON_WARNING, wxNO_DEFAULT},
+        {mb::YESNOCANCEL | mb::DEFBUTTON3 | mb::ICONWARNING, wxYES_NO | wxCANCEL | wxCANCEL_DEFAULT | wxICON_WARNING,
+         wxNO_DEFAULT},
         {mb::OK | mb::ICONINFORMATION | mb::TASKMODAL, wxOK | wxICON_INFORMATION, wxCANCEL},
     };
     for (const auto& c : cases) {
@@ -58,7 +63,8 @@ TEST(WxMessageBoxPresenter, ShowsABoxRaisedOnAWorkerAndBlocksItUntilAnswered)
         box.EndModal(wxID_NO);
     });
     std::thread worker([&] {
-        answer = presenter.Show(nullptr, "EM300: Out of Memory!", "Out of Memory", mb::YESNO | mb::ICONERROR | mb::TASKMODAL);
+        answer = presenter.Show(nullptr, "EM300: Out of Memory!", "Out of Memory",
+                                mb::YESNO | mb::ICONERROR | mb::TASKMODAL);
         answered = true;
     });
     EXPECT_TRUE(guitest::PumpUntil([&] { return answered.load(); }, 20000));

@@ -19,7 +19,7 @@ public:
     std::map<int, CDialogTemplate> dialogs;
     std::map<int, CMenuTemplate> menus;
     std::map<int, CToolbarTemplate> toolbars;
-    std::map<std::string, CPictureResource> pictures;   // "<kind>:<id or name>"
+    std::map<std::string, CPictureResource> pictures; // "<kind>:<id or name>"
 
     const CString* FindString(int id) const override { return Find(strings, id); }
     const CDialogTemplate* FindDialog(int id) const override { return Find(dialogs, id); }
@@ -37,7 +37,8 @@ public:
     // PNG bytes of a width x height picture of one colour.
     static std::string Png(int width, int height, unsigned char r, unsigned char g, unsigned char b)
     {
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
         wxImage image(width, height);
         image.SetRGB(wxRect(0, 0, width, height), r, g, b);
         wxMemoryOutputStream out;

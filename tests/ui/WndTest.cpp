@@ -17,12 +17,13 @@ protected:
     void OnTimer(int id) override
     {
         ticks.push_back(id);
-        if (ticks.size() == 3) KillTimer(id);
+        if (ticks.size() == 3)
+            KillTimer(id);
     }
     void OnDestroy() override { ++destroyed; }
 };
 
-}  // namespace
+} // namespace
 
 TEST(Wnd, TimersScrollBarsAndCaptureBelongToTheWindow)
 {

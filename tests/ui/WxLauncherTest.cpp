@@ -18,7 +18,7 @@ struct Launch {
     bool onUiThread;
 };
 
-}  // namespace
+} // namespace
 
 TEST(WxLauncher, HandsTheTargetUnchangedToTheUiThreadAsOneArgument)
 {

@@ -20,7 +20,8 @@ public:
     {
         (parent.*add)(value);
     }
-    template <class P, class V> void WriteOnly(P& parent, void (P::*add)(V), std::type_identity_t<V> value, const char*)
+    template <class P, class V>
+    void WriteOnly(P& parent, void (P::*add)(V), std::type_identity_t<V> value, const char*)
     {
         (parent.*add)(value);
     }
@@ -38,7 +39,10 @@ public:
         fill(child);
         (parent.*add)(child);
     }
-    template <class P> void Count(P&, int (P::*)() const, int, const char*) {}
+    template <class P>
+    void Count(P&, int (P::*)() const, int, const char*)
+    {
+    }
 };
 
 class FixtureChecker {
@@ -48,7 +52,8 @@ public:
     {
         Guarded(what, [&] { EXPECT_EQ((parent.*get)().ToString(), value.ToString()) << what; });
     }
-    template <class P, class V> void WriteOnly(P&, void (P::*)(V), std::type_identity_t<V>, const char*)
+    template <class P, class V>
+    void WriteOnly(P&, void (P::*)(V), std::type_identity_t<V>, const char*)
     {
         // Nothing reads these back; the byte comparison of the built file covers them.
     }
@@ -68,13 +73,15 @@ public:
             fill(child);
         });
     }
-    template <class P> void Count(P& parent, int (P::*count)() const, int expected, const char* what)
+    template <class P>
+    void Count(P& parent, int (P::*count)() const, int expected, const char* what)
     {
         EXPECT_EQ((parent.*count)(), expected) << what;
     }
 
 private:
-    template <class Action> static void Guarded(const char* what, Action action)
+    template <class Action>
+    static void Guarded(const char* what, Action action)
     {
         try {
             action();
@@ -100,27 +107,31 @@ private:
 #define FX_FONT(Class, name, size, bold, italic)                                                                       \
     FX_CHILD(Class, TextFont, CFontType, DescribeFont(io, node, name, size, bold, italic))
 
-template <class Io> void DescribeColor(Io& io, CColorType& node, int red, int green, int blue)
+template <class Io>
+void DescribeColor(Io& io, CColorType& node, int red, int green, int blue)
 {
     FX_VALUE(CColorType, Red, red);
     FX_VALUE(CColorType, Green, green);
     FX_VALUE(CColorType, Blue, blue);
 }
 
-template <class Io> void DescribeLocation(Io& io, CLocationType& node, int x, int y)
+template <class Io>
+void DescribeLocation(Io& io, CLocationType& node, int x, int y)
 {
     FX_VALUE(CLocationType, X, x);
     FX_VALUE(CLocationType, Y, y);
 }
 
-template <class Io> void DescribeSize(Io& io, CSizeType& node, int width, int height)
+template <class Io>
+void DescribeSize(Io& io, CSizeType& node, int width, int height)
 {
     FX_VALUE(CSizeType, Width, width);
     FX_VALUE(CSizeType, Height, height);
 }
 
 // The font writer's order: Bold, Italic, Name, Size.
-template <class Io> void DescribeFont(Io& io, CFontType& node, const char* name, int size, bool bold, bool italic)
+template <class Io>
+void DescribeFont(Io& io, CFontType& node, const char* name, int size, bool bold, bool italic)
 {
     FX_VALUE(CFontType, Bold, bold);
     FX_VALUE(CFontType, Italic, italic);
@@ -137,7 +148,8 @@ void DescribeAction(Io& io, CActionType& node, int kind, const char* imagePath, 
     FX_VALUE(CActionType, TargetKind, targetKind);
 }
 
-template <class Io> void DescribeWindow(Io& io, CWindowControlType& node)
+template <class Io>
+void DescribeWindow(Io& io, CWindowControlType& node)
 {
     FX_VALUE(CWindowControlType, Title, "Harbour tour \xE2\x80\x93 Z\xC3\xBCrich");
     FX_VALUE(CWindowControlType, Width, 800);
@@ -162,7 +174,8 @@ template <class Io> void DescribeWindow(Io& io, CWindowControlType& node)
     FX_COLOR(CWindowControlType, WaitingImageColor, 255, 128, 0);
 }
 
-template <class Io> void DescribeButton(Io& io, CButtonControlType& node)
+template <class Io>
+void DescribeButton(Io& io, CButtonControlType& node)
 {
     FX_VALUE(CButtonControlType, Text, "Play");
     FX_POSITION(CButtonControlType, Position, 460, 440);
@@ -184,7 +197,8 @@ template <class Io> void DescribeButton(Io& io, CButtonControlType& node)
     FX_VALUE(CButtonControlType, ButtonEffect, true);
 }
 
-template <class Io> void DescribeCombobox(Io& io, CComboboxControlType& node)
+template <class Io>
+void DescribeCombobox(Io& io, CComboboxControlType& node)
 {
     FX_POSITION(CComboboxControlType, Position, 300, 440);
     FX_SIZE(CComboboxControlType, Size, 150, 24);
@@ -206,7 +220,8 @@ template <class Io> void DescribeCombobox(Io& io, CComboboxControlType& node)
 }
 
 // The skin: entry 0 is the viewer window, then one entry per other control.
-template <class Io> void DescribeSkin(Io& io, CSkinType& node, bool everyKind)
+template <class Io>
+void DescribeSkin(Io& io, CSkinType& node, bool everyKind)
 {
     int entry = 0;
     FX_ITEM(CSkinType, SkinElement, CSkinElementType, entry++,
@@ -319,7 +334,8 @@ template <class Io> void DescribeSkin(Io& io, CSkinType& node, bool everyKind)
 }
 
 // The common part of hotspot number n.
-template <class Io> void DescribeHotspot(Io& io, CHotspotType& node, int n)
+template <class Io>
+void DescribeHotspot(Io& io, CHotspotType& node, int n)
 {
     std::string pictures = "./hotspots/h" + std::to_string(n);
     FX_POSITION(CHotspotType, Position, 100 + n, 200 + n);
@@ -336,32 +352,37 @@ template <class Io> void DescribeHotspot(Io& io, CHotspotType& node, int n)
 #define FX_HOTSPOT(Class, n) FX_CHILD(Class, Hotspot, CHotspotType, DescribeHotspot(io, node, n))
 
 // The hotspot kinds that scenes and the map share; ImageHotspot differs in class only.
-template <class Io> void DescribeTourHotspot(Io& io, CTourHotspotType& node, int n, const char* tourPath)
+template <class Io>
+void DescribeTourHotspot(Io& io, CTourHotspotType& node, int n, const char* tourPath)
 {
     FX_HOTSPOT(CTourHotspotType, n);
     FX_VALUE(CTourHotspotType, TourPath, tourPath);
 }
 
-template <class Io> void DescribeSoundHotspot(Io& io, CSoundHotspotType& node, int n, const char* soundFile)
+template <class Io>
+void DescribeSoundHotspot(Io& io, CSoundHotspotType& node, int n, const char* soundFile)
 {
     FX_HOTSPOT(CSoundHotspotType, n);
     FX_VALUE(CSoundHotspotType, SoundFile, soundFile);
 }
 
-template <class Io, class ImageHotspot> void DescribeImageHotspot(Io& io, ImageHotspot& node, int n, const char* image)
+template <class Io, class ImageHotspot>
+void DescribeImageHotspot(Io& io, ImageHotspot& node, int n, const char* image)
 {
     FX_HOTSPOT(ImageHotspot, n);
     FX_VALUE(ImageHotspot, Image, image);
 }
 
-template <class Io> void DescribeUrlHotspot(Io& io, CUrlHotspotType& node, int n, const char* href, int target)
+template <class Io>
+void DescribeUrlHotspot(Io& io, CUrlHotspotType& node, int n, const char* href, int target)
 {
     FX_HOTSPOT(CUrlHotspotType, n);
     FX_VALUE(CUrlHotspotType, Href, href);
     FX_VALUE(CUrlHotspotType, Target, target);
 }
 
-template <class Io> void DescribeScenes(Io& io, CSceneSetType& node)
+template <class Io>
+void DescribeScenes(Io& io, CSceneSetType& node)
 {
     FX_ITEM(CSceneSetType, Scene, CSceneType, 0, {
         FX_WRITE_ONLY(CSceneType, SID, 0);
@@ -418,7 +439,8 @@ template <class Io> void DescribeScenes(Io& io, CSceneSetType& node)
     FX_COUNT(CSceneSetType, Scene, 2);
 }
 
-template <class Io> void DescribeTourPaths(Io& io, CTourPathSetType& node)
+template <class Io>
+void DescribeTourPaths(Io& io, CTourPathSetType& node)
 {
     FX_ITEM(CTourPathSetType, Path, CPathType, 0, {
         FX_VALUE(CPathType, PathName, "Slide show");
@@ -454,7 +476,8 @@ template <class Io> void DescribeTourPaths(Io& io, CTourPathSetType& node)
     FX_COUNT(CTourPathSetType, Path, 2);
 }
 
-template <class Io> void DescribeLinkMap(Io& io, CLinkMapType& node)
+template <class Io>
+void DescribeLinkMap(Io& io, CLinkMapType& node)
 {
     FX_ITEM(CLinkMapType, LinkMapNode, CLinkMapNodeType, 0, {
         FX_VALUE(CLinkMapNodeType, FileName, "./scenes/pier.jpg");
@@ -469,7 +492,8 @@ template <class Io> void DescribeLinkMap(Io& io, CLinkMapType& node)
 
 // The map writer puts MapHotspot before FilePath, and a compass's Height
 // before its Width.
-template <class Io> void DescribeMap(Io& io, CMapType& node)
+template <class Io>
+void DescribeMap(Io& io, CMapType& node)
 {
     FX_CHILD(CMapType, MapHotspot, CMapHotspotType, {
         FX_ITEM(CMapHotspotType, MapHotspotElement, CMapHotspotElementType, 0,
@@ -502,7 +526,8 @@ template <class Io> void DescribeMap(Io& io, CMapType& node)
     FX_VALUE(CMapType, FilePath, "./map/harbour-map.png");
 }
 
-template <class Io> void DescribePublishOptions(Io& io, CPublishOptionType& node)
+template <class Io>
+void DescribePublishOptions(Io& io, CPublishOptionType& node)
 {
     FX_CHILD(CPublishOptionType, Local, CLocalOptionType,
              FX_VALUE(CLocalOptionType, OutputPath, "./output/index.html"));
@@ -546,7 +571,8 @@ template <class Io> void DescribePublishOptions(Io& io, CPublishOptionType& node
 }
 
 // A project file in the writer's order of the document element's children.
-template <class Io> void DescribeProject(Io& io, CProjectRootType& node)
+template <class Io>
+void DescribeProject(Io& io, CProjectRootType& node)
 {
     FX_WRITE_ONLY(CProjectRootType, Software, "Quillmarch");
     FX_WRITE_ONLY(CProjectRootType, Version, "1.0");
@@ -560,7 +586,8 @@ template <class Io> void DescribeProject(Io& io, CProjectRootType& node)
 }
 
 // A skin file: Software, Version and the skin of a window and a button.
-template <class Io> void DescribeSkinFile(Io& io, CProjectRootType& node)
+template <class Io>
+void DescribeSkinFile(Io& io, CProjectRootType& node)
 {
     FX_WRITE_ONLY(CProjectRootType, Software, "Quillmarch");
     FX_WRITE_ONLY(CProjectRootType, Version, "1.0");

@@ -13,7 +13,8 @@
 
 namespace {
 
-template <class Describe> std::string BuildAndSave(Describe describe, const std::string& rootName)
+template <class Describe>
+std::string BuildAndSave(Describe describe, const std::string& rootName)
 {
     XmlTempFolder folder;
     CProjectRootType root;

@@ -50,15 +50,9 @@ std::string Outline(const CDomNode& element)
             }
             break;
         }
-        case CDomNode::Type::Text:
-            out += "#text";
-            break;
-        case CDomNode::Type::Comment:
-            out += "#comment";
-            break;
-        default:
-            out += "#other";
-            break;
+        case CDomNode::Type::Text: out += "#text"; break;
+        case CDomNode::Type::Comment: out += "#comment"; break;
+        default: out += "#other"; break;
         }
     }
     return out;

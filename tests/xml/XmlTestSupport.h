@@ -32,7 +32,8 @@ std::string Outline(const CDomNode& element);
 CDomNode ParseText(const std::string& xml);
 
 // The text of an exception's message, or "" when none was thrown.
-template <class Exception, class Action> std::string ErrorOf(Action action)
+template <class Exception, class Action>
+std::string ErrorOf(Action action)
 {
     try {
         action();

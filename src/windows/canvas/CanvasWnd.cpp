@@ -2,13 +2,13 @@
 
 #include "gdi/DC.h"
 #include "gdi/StockObjects.h"
-#include "ui/Cursor.h"
-#include "ui/KeyCodes.h"
-#include "ui/WindowPaint.h"
 #include "surface/CanvasCommandIds.h"
 #include "surface/DesignSurface.h"
 #include "surface/DesignView.h"
 #include "surface/HoverTip.h"
+#include "ui/Cursor.h"
+#include "ui/KeyCodes.h"
+#include "ui/WindowPaint.h"
 
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -52,7 +52,8 @@ void CCanvasWnd::MapCommands()
 {
     auto onSurface = [this](void (CDesignSurface::*command)()) {
         return [this, command] {
-            if (m_surface) (m_surface->*command)();
+            if (m_surface)
+                (m_surface->*command)();
         };
     };
     Commands().On(ID_CANVAS_LOCK, onSurface(&CDesignSurface::LockCmd));
@@ -65,7 +66,8 @@ void CCanvasWnd::MapCommands()
     // The copies go where the right click that opened the menu was, not
     // where the pointer is when the command arrives.
     Commands().On(ID_CANVAS_PASTE, [this] {
-        if (m_surface) m_surface->PasteCmd(m_rightClick.x, m_rightClick.y);
+        if (m_surface)
+            m_surface->PasteCmd(m_rightClick.x, m_rightClick.y);
     });
 }
 
@@ -196,7 +198,7 @@ void CCanvasWnd::OnPaint(CWindowPaint& paint)
     }
     CBitmap frame = view->Paint();
     if (!frame.IsCreated()) {
-        return;   // the out-of-memory box has been shown; the frame is skipped
+        return; // the out-of-memory box has been shown; the frame is skipped
     }
     if (m_tipPending) {
         // Drawn over this frame only: the next repaint removes it.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/Dialog.h"
 #include "surface/Canvas.h"
 #include "surface/CanvasMouse.h"
+#include "ui/Dialog.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "windows/canvas/LinkMapCanvas.h"
 
-#include "tourproject/TourProject.h"
 #include "tourobjects/TourObjectServices.h"
+#include "tourproject/TourProject.h"
 
 CLinkMapCanvas::CLinkMapCanvas() : CDialog(kTemplateId) {}
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/Dialog.h"
 #include "surface/CanvasObject.h"
 #include "surface/DesignSurface.h"
 #include "tourobjects/LinkMapView.h"
+#include "ui/Dialog.h"
 #include "windows/canvas/CanvasWnd.h"
 
 class CDrawing;

@@ -1,12 +1,12 @@
 #include "windows/shell/MainFrame.h"
 
 #include "layout/ExtraRoom.h"
+#include "services/CommandIds.h"
+#include "services/LanguageManager.h"
 #include "ui/ResourceSource.h"
 #include "windows/shell/ShellResourceIds.h"
 #include "windows/shell/SplashWnd.h"
 #include "windows/shell/TourEditorApp.h"
-#include "services/CommandIds.h"
-#include "services/LanguageManager.h"
 
 #include <wx/frame.h>
 #include <wx/iconbndl.h>
@@ -18,16 +18,17 @@ namespace {
 constexpr int kButtonCount = 9;
 constexpr int kSeparatorIndex = 6;
 constexpr COLORREF kTransparent = RGB(255, 0, 255);
-const CSize kButtonSize(42, 54);   // the picture plus 10 across and 22 down for the caption
+const CSize kButtonSize(42, 54); // the picture plus 10 across and 22 down for the caption
 const CSize kImageSize(32, 32);
 
 void FillImageList(CImageList& list, int bitmapId)
 {
     // A missing picture leaves the buttons without one.
-    if (list.Create(kImageSize.cx, kImageSize.cy, 6)) list.Add(CUiBitmap::Load(bitmapId), kTransparent);
+    if (list.Create(kImageSize.cx, kImageSize.cy, 6))
+        list.Add(CUiBitmap::Load(bitmapId), kTransparent);
 }
 
-}  // namespace
+} // namespace
 
 CMainFrame::CMainFrame(CLanguageManager& languages) : m_languages(languages)
 {
@@ -46,20 +47,24 @@ bool CMainFrame::CreateFrame(const CString& title, const CRect& rect)
 
 int CMainFrame::OnCreate()
 {
-    if (!m_host.Create(this)) return -1;
+    if (!m_host.Create(this))
+        return -1;
     SetClientWindow(&m_host);
 
-    if (!m_toolBar.Create(this, TBS_TEXT, AFX_IDW_TOOLBAR) || !m_toolBar.LoadToolBar(IDR_MAINFRAME)) return -1;
+    if (!m_toolBar.Create(this, TBS_TEXT, AFX_IDW_TOOLBAR) || !m_toolBar.LoadToolBar(IDR_MAINFRAME))
+        return -1;
     BuildToolBarPictures();
     int text = IDS_TOOLBAR_FIRST_TEXT;
     for (int index = 0; index < std::min(m_toolBar.GetCount(), kButtonCount); ++index) {
-        if (index == kSeparatorIndex) continue;
+        if (index == kSeparatorIndex)
+            continue;
         m_toolBar.SetButtonStyle(index, TBBS_CHECKBOX);
         m_toolBar.SetButtonText(index, LoadUiString(text++));
     }
     m_toolBar.SetSizes(kButtonSize, kImageSize);
 
-    if (!m_statusBar.Create(this, AFX_IDW_STATUS_BAR) || !m_statusBar.SetIndicators(1)) return -1;
+    if (!m_statusBar.Create(this, AFX_IDW_STATUS_BAR) || !m_statusBar.SetIndicators(1))
+        return -1;
     m_statusBar.SetPaneStretch(0);
 
     CSplashWnd::ShowSplashScreen(this);
@@ -87,15 +92,18 @@ int CMainFrame::GetExtraHeight() const
 void CMainFrame::SetIcons(const CUiBitmap& small, const CUiBitmap& large)
 {
     auto* frame = dynamic_cast<wxFrame*>(GetWx());
-    if (!frame) return;
+    if (!frame)
+        return;
     wxIconBundle icons;
     for (const CUiBitmap* picture : {&small, &large}) {
-        if (picture->IsEmpty()) continue;
+        if (picture->IsEmpty())
+            continue;
         wxIcon icon;
         icon.CopyFromBitmap(picture->GetWx());
         icons.AddIcon(icon);
     }
-    if (!icons.IsEmpty()) frame->SetIcons(icons);
+    if (!icons.IsEmpty())
+        frame->SetIcons(icons);
 }
 
 void CMainFrame::CloseFrame()
@@ -111,7 +119,8 @@ void CMainFrame::OnLanguageCommand(int commandId)
 void CMainFrame::OnSize(int type, int cx, int cy)
 {
     auto* frame = dynamic_cast<wxFrame*>(GetWx());
-    if (type != SIZE_RESTORED || !frame || !frame->IsShown() || m_maximising) return;
+    if (type != SIZE_RESTORED || !frame || !frame->IsShown() || m_maximising)
+        return;
     // Asked again at every restore; without a window manager nothing comes of it.
     m_maximising = true;
     frame->Maximize();
@@ -126,5 +135,6 @@ void CMainFrame::OnSetFocus()
 void CMainFrame::OnClose()
 {
     CTourEditorApp* app = CTourEditorApp::Get();
-    if (!app || app->PromptSaveChanges()) CloseFrame();
+    if (!app || app->PromptSaveChanges())
+        CloseFrame();
 }

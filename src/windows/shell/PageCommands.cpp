@@ -1,9 +1,9 @@
 #include "windows/shell/PageCommands.h"
 
-#include "ui/CommandMap.h"
-#include "windows/shell/WorkspaceDlg.h"
 #include "services/CommandChecks.h"
 #include "services/CommandIds.h"
+#include "ui/CommandMap.h"
+#include "windows/shell/WorkspaceDlg.h"
 
 void RegisterPageCommands(CCommandMap& commands, CCommandChecks& checks, std::function<CWorkspaceDlg*()> workspace,
                           std::function<bool()> hasScenes)
@@ -26,7 +26,8 @@ void RegisterPageCommands(CCommandMap& commands, CCommandChecks& checks, std::fu
         commands.On(page.id, [&checks, workspace, page] {
             checks.ClearPageChecks();
             checks.SetCheck(page.id, true);
-            if (CWorkspaceDlg* dialog = workspace()) (dialog->*page.show)();
+            if (CWorkspaceDlg* dialog = workspace())
+                (dialog->*page.show)();
         });
         commands.OnUpdate(page.id, [&checks, hasScenes, page](CCmdUI& ui) {
             ui.SetCheck(checks.IsChecked(page.id));

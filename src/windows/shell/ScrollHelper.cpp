@@ -1,14 +1,15 @@
 #include "windows/shell/ScrollHelper.h"
 
-#include "ui/ScrollBar.h"
 #include "services/ScrollStep.h"
+#include "ui/ScrollBar.h"
 
 namespace {
 
 int Scroll(CWnd& window, int axis, int code, int thumb, CScrollBar* bar, int step, int& position, int range)
 {
     const CScrollStep result = ComputeScrollStep(code, thumb, step, position, range);
-    if (!result.changed) return 0;
+    if (!result.changed)
+        return 0;
     position = result.position;
     if (axis == SB_VERT) {
         window.ScrollWindow(0, result.scrolled);
@@ -23,14 +24,16 @@ int Scroll(CWnd& window, int axis, int code, int thumb, CScrollBar* bar, int ste
     return result.scrolled;
 }
 
-}  // namespace
+} // namespace
 
-int CScrollHelper::ScrollVertically(CWnd& window, int code, int thumb, CScrollBar* bar, int step, int& position, int range)
+int CScrollHelper::ScrollVertically(CWnd& window, int code, int thumb, CScrollBar* bar, int step, int& position,
+                                    int range)
 {
     return Scroll(window, SB_VERT, code, thumb, bar, step, position, range);
 }
 
-int CScrollHelper::ScrollHorizontally(CWnd& window, int code, int thumb, CScrollBar* bar, int step, int& position, int range)
+int CScrollHelper::ScrollHorizontally(CWnd& window, int code, int thumb, CScrollBar* bar, int step, int& position,
+                                      int range)
 {
     return Scroll(window, SB_HORZ, code, thumb, bar, step, position, range);
 }

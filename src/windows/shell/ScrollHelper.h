@@ -15,5 +15,6 @@ public:
     virtual ~CScrollHelper() = default;
 
     static int ScrollVertically(CWnd& window, int code, int thumb, CScrollBar* bar, int step, int& position, int range);
-    static int ScrollHorizontally(CWnd& window, int code, int thumb, CScrollBar* bar, int step, int& position, int range);
+    static int ScrollHorizontally(CWnd& window, int code, int thumb, CScrollBar* bar, int step, int& position,
+                                  int range);
 };

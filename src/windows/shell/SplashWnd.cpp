@@ -19,7 +19,8 @@ void CSplashWnd::EnableSplashScreen(bool enable)
 
 void CSplashWnd::ShowSplashScreen(CWnd* mainWindow)
 {
-    if (!s_enabled || s_splash) return;
+    if (!s_enabled || s_splash)
+        return;
     s_splash = std::make_unique<CSplashWnd>();
     if (s_splash->Create(mainWindow)) {
         s_splash->UpdateWindow();
@@ -30,7 +31,8 @@ void CSplashWnd::ShowSplashScreen(CWnd* mainWindow)
 
 bool CSplashWnd::PreTranslateAppMessage(const wxEvent& event)
 {
-    if (!s_splash) return false;
+    if (!s_splash)
+        return false;
     const wxEventType type = event.GetEventType();
     if (type != wxEVT_KEY_DOWN && type != wxEVT_LEFT_DOWN && type != wxEVT_RIGHT_DOWN && type != wxEVT_MIDDLE_DOWN) {
         return false;
@@ -41,10 +43,12 @@ bool CSplashWnd::PreTranslateAppMessage(const wxEvent& event)
 
 void CSplashWnd::HideSplashScreen()
 {
-    if (s_splash) s_splash->DestroyWindow();
+    if (s_splash)
+        s_splash->DestroyWindow();
     s_splash.reset();
     CWinApp* app = CWinApp::Current();
-    if (CWnd* mainWindow = app ? app->GetMainWnd() : nullptr) mainWindow->UpdateWindow();
+    if (CWnd* mainWindow = app ? app->GetMainWnd() : nullptr)
+        mainWindow->UpdateWindow();
 }
 
 bool CSplashWnd::Create(CWnd* mainWindow)
@@ -57,7 +61,8 @@ bool CSplashWnd::Create(CWnd* mainWindow)
 void CSplashWnd::OnPaint(CWindowPaint& paint)
 {
     wxDC& dc = paint.GetDC();
-    if (!m_bitmap.IsEmpty()) dc.DrawBitmap(m_bitmap.GetWx(), 0, 0);
+    if (!m_bitmap.IsEmpty())
+        dc.DrawBitmap(m_bitmap.GetWx(), 0, 0);
     dc.SetFont(m_font);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.DrawText(ToWx(LoadUiString(IDS_VERSION_LABEL) + " " + LoadUiString(IDS_VERSION)), 379, 12);

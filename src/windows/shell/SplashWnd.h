@@ -44,5 +44,5 @@ private:
     CUiBitmap m_bitmap;
 
     static bool s_enabled;
-    static std::unique_ptr<CSplashWnd> s_splash;   // the one splash, null when none
+    static std::unique_ptr<CSplashWnd> s_splash; // the one splash, null when none
 };

@@ -10,7 +10,8 @@ bool CSplitterBar::Create(unsigned style, CRect rect, CWnd* parent, int id)
     } else {
         rect.bottom = rect.top + kThickness;
     }
-    if (!CreateChild(parent, rect, id, style)) return false;
+    if (!CreateChild(parent, rect, id, style))
+        return false;
     m_cursor = CCursor::Standard(m_orientation == kVertical ? EStandardCursor::SizeWE : EStandardCursor::SizeNS);
     SetRange(0, 0, -1);
     return true;
@@ -49,7 +50,8 @@ void CSplitterBar::OnLButtonDown(unsigned flags, CPoint point)
 
 void CSplitterBar::OnMouseMove(unsigned flags, CPoint point)
 {
-    if (!m_track.IsDragging()) return;
+    if (!m_track.IsDragging())
+        return;
     m_track.Move(AxisOf(point));
     DrawTracker();
 }
@@ -72,7 +74,8 @@ void CSplitterBar::OnLButtonUp(unsigned flags, CPoint point)
 void CSplitterBar::OnCaptureChanged()
 {
     // The capture was taken away mid-drag: the drag ends where it began.
-    if (!m_track.IsDragging()) return;
+    if (!m_track.IsDragging())
+        return;
     m_track.Move(m_track.Start());
     m_track.Release();
     DrawTracker();

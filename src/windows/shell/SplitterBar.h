@@ -1,9 +1,9 @@
 #pragma once
 
+#include "services/SplitterTrack.h"
 #include "ui/Cursor.h"
 #include "ui/Wnd.h"
 #include "windows/shell/SplitterTracker.h"
-#include "services/SplitterTrack.h"
 
 // The notification code that a splitter bar sends its parent after a drag:
 // a command of the bar's control id whose notification's `item` is the
@@ -18,8 +18,8 @@ constexpr int SPN_MOVED = 1025;
 // moves the panes (MoveWindowEdgeHorizontal / MoveWindowEdgeVertical).
 class CSplitterBar : public CWnd {
 public:
-    static constexpr int kVertical = 1;     // moves left and right
-    static constexpr int kHorizontal = 2;   // moves up and down
+    static constexpr int kVertical = 1;   // moves left and right
+    static constexpr int kHorizontal = 2; // moves up and down
     static constexpr int kThickness = 5;
 
     // Vertical when `rect` is narrower than it is tall; the rectangle (in

@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr int kThickness = 3;   // the lines at position - 1 and position + 1
+constexpr int kThickness = 3; // the lines at position - 1 and position + 1
 constexpr COLORREF kLineColor = RGB(200, 200, 200);
 
-}  // namespace
+} // namespace
 
 void CSplitterTracker::ShowAt(CWnd& parent, bool vertical, int position, const CRect& bar)
 {
@@ -18,7 +18,8 @@ void CSplitterTracker::ShowAt(CWnd& parent, bool vertical, int position, const C
     const CRect rect = vertical ? CRect(position - 1, bar.top, position - 1 + kThickness, bar.bottom)
                                 : CRect(bar.left, position - 1, bar.right, position - 1 + kThickness);
     if (!HasWindow()) {
-        if (!CreateChild(&parent, rect, -1, 0)) return;
+        if (!CreateChild(&parent, rect, -1, 0))
+            return;
         SetPaintsWholeBackground();
     } else {
         MoveWindow(rect, true);

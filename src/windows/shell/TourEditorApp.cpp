@@ -1,13 +1,6 @@
 #include "windows/shell/TourEditorApp.h"
 
-#include "windows/viewer/PanoViewerWndFactory.h"
 #include "base/ShellPath.h"
-#include "windows/shell/LanguageSubMenu.h"
-#include "windows/shell/MainFrame.h"
-#include "windows/shell/PageCommands.h"
-#include "windows/shell/ShellResourceIds.h"
-#include "windows/shell/SplashWnd.h"
-#include "windows/shell/WorkspaceDlg.h"
 #include "services/ApplicationServices.h"
 #include "services/CommandIds.h"
 #include "services/PasswordCodec.h"
@@ -15,6 +8,13 @@
 #include "skin/SkinEnvironment.h"
 #include "tourobjects/SceneViewData.h"
 #include "tourobjects/TourObjectServices.h"
+#include "windows/shell/LanguageSubMenu.h"
+#include "windows/shell/MainFrame.h"
+#include "windows/shell/PageCommands.h"
+#include "windows/shell/ShellResourceIds.h"
+#include "windows/shell/SplashWnd.h"
+#include "windows/shell/WorkspaceDlg.h"
+#include "windows/viewer/PanoViewerWndFactory.h"
 
 #include <wx/display.h>
 #include <wx/init.h>
@@ -31,7 +31,7 @@ CRect WorkArea()
     return CRect(area.x, area.y, area.x + area.width, area.y + area.height);
 }
 
-}  // namespace
+} // namespace
 
 CTourEditorApp::CTourEditorApp()
     : m_sceneViewer(CPanoViewerWndFactory::Instance()),
@@ -56,7 +56,8 @@ CTourEditorApp* CTourEditorApp::Get()
 void CTourEditorApp::RegisterCommands()
 {
     Commands().On(ID_APP_EXIT, [this] { OnAppExit(); });
-    RegisterPageCommands(Commands(), m_commandChecks, [this] { return m_workspace; }, [this] { return HasScenes(); });
+    RegisterPageCommands(
+        Commands(), m_commandChecks, [this] { return m_workspace; }, [this] { return HasScenes(); });
 }
 
 void CTourEditorApp::WireViewers()
@@ -90,7 +91,8 @@ bool CTourEditorApp::InitInstance()
     // The language library comes before any window: every template, text
     // and picture is looked up in it.
     m_languageManager.SetLanguageFolder(m_folders.language);
-    if (!m_languageManager.LoadLanguage()) return false;
+    if (!m_languageManager.LoadLanguage())
+        return false;
     SetResourceSource(&m_resourceSource);
     SetMainWindowServices(this);
 
@@ -136,9 +138,11 @@ bool CTourEditorApp::BuildLanguageMenu()
     CMenu* bar = m_mainFrame->GetMenu();
     CMenu* options = bar ? bar->GetSubMenu(1) : nullptr;
     CMenu* languages = options ? options->GetSubMenu(0) : nullptr;
-    if (!languages) return false;
+    if (!languages)
+        return false;
     CLanguageSubMenu menu(*languages);
-    if (!m_languageManager.BuildLanguageMenu(menu)) return false;
+    if (!m_languageManager.BuildLanguageMenu(menu))
+        return false;
     m_languageManager.CheckCurrentLanguage(menu);
     m_mainFrame->DrawMenuBar();
     return true;
@@ -156,8 +160,10 @@ void CTourEditorApp::ReleaseServices()
     m_publishController.Stop();
     m_publishController.WaitForRun();
     m_publishController.SetStatusListener(nullptr);
-    if (GetTourObjectProject() == &m_project) SetTourObjectProject(nullptr);
-    if (GetSkinProject() == &m_project) SetSkinEnvironment(nullptr, GetSkinWindow());
+    if (GetTourObjectProject() == &m_project)
+        SetTourObjectProject(nullptr);
+    if (GetSkinProject() == &m_project)
+        SetSkinEnvironment(nullptr, GetSkinWindow());
     SetMainWnd(nullptr);
     m_workspace = nullptr;
     m_mainFrame.reset();
@@ -168,7 +174,8 @@ void CTourEditorApp::ReleaseServices()
 
 int CTourEditorApp::FilterEvent(wxEvent& event)
 {
-    if (CSplashWnd::PreTranslateAppMessage(event)) return Event_Processed;
+    if (CSplashWnd::PreTranslateAppMessage(event))
+        return Event_Processed;
     return CWinApp::FilterEvent(event);
 }
 
@@ -179,7 +186,8 @@ void CTourEditorApp::InitFolders()
 
 void CTourEditorApp::SetTitle(const CString& name)
 {
-    if (m_mainFrame) m_mainFrame->SetWindowText(MakeWindowTitle(name));
+    if (m_mainFrame)
+        m_mainFrame->SetWindowText(MakeWindowTitle(name));
 }
 
 bool CTourEditorApp::PromptSaveChanges()
@@ -189,12 +197,14 @@ bool CTourEditorApp::PromptSaveChanges()
 
 void CTourEditorApp::OnAppExit()
 {
-    if (PromptSaveChanges()) CloseMainWindow();
+    if (PromptSaveChanges())
+        CloseMainWindow();
 }
 
 void CTourEditorApp::CloseMainWindow()
 {
-    if (m_mainFrame) m_mainFrame->CloseFrame();
+    if (m_mainFrame)
+        m_mainFrame->CloseFrame();
 }
 
 CWnd* CTourEditorApp::GetMainWindow()
@@ -214,7 +224,8 @@ int CTourEditorApp::GetExtraHeight() const
 
 void CTourEditorApp::SetStatusText(const CString& text)
 {
-    if (!m_mainFrame) return;
+    if (!m_mainFrame)
+        return;
     m_mainFrame->SetMessageText(text);
     m_mainFrame->GetStatusBar().UpdateWindow();
 }

@@ -2,19 +2,19 @@
 
 #include "panorama/PanoViewer.h"
 #include "panorama/PanoViewerHolder.h"
-#include "ui/ModuleResourceSource.h"
-#include "ui/WinApp.h"
-#include "ui/WxLauncher.h"
-#include "ui/WxMessageBoxPresenter.h"
+#include "publish/PublishController.h"
 #include "services/CommandChecks.h"
 #include "services/FolderServices.h"
 #include "services/LanguageManager.h"
 #include "services/MainWindowServices.h"
 #include "services/ProgramFolders.h"
-#include "publish/PublishController.h"
-#include "tourproject/TourProject.h"
 #include "surface/DefaultVisitor.h"
 #include "surface/SingleInstanceVisitor.h"
+#include "tourproject/TourProject.h"
+#include "ui/ModuleResourceSource.h"
+#include "ui/WinApp.h"
+#include "ui/WxLauncher.h"
+#include "ui/WxMessageBoxPresenter.h"
 
 #include <memory>
 
@@ -35,10 +35,7 @@ class CWorkspaceDlg;
 // source over it; the project as the tour objects' and skin elements'
 // project; the maximised main frame from resource 128 with icons
 // 224 and 225; the installation check; the title; the language menu.
-class CTourEditorApp : public CWinApp,
-                       public CDefaultVisitor,
-                       public CMainWindowServices,
-                       public CFolderServices {
+class CTourEditorApp : public CWinApp, public CDefaultVisitor, public CMainWindowServices, public CFolderServices {
 public:
     CTourEditorApp();
     ~CTourEditorApp() override;

@@ -19,19 +19,21 @@ CWorkspaceDlg::CWorkspaceDlg()
 
 std::array<CDialog*, 8> CWorkspaceDlg::Pages()
 {
-    return {&m_skinPage, &m_sceneViewPage, &m_tourPathPage, &m_mapPage,
-            &m_hotspotPage, &m_previewPage, &m_publishPage, &m_sceneListPage};
+    return {&m_skinPage,    &m_sceneViewPage, &m_tourPathPage, &m_mapPage,
+            &m_hotspotPage, &m_previewPage,   &m_publishPage,  &m_sceneListPage};
 }
 
 bool CWorkspaceDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     CRect area;
-    if (CWnd* placeholder = GetDlgItem(IDC_PAGE_AREA)) area = GetRectInParent(*placeholder);
+    if (CWnd* placeholder = GetDlgItem(IDC_PAGE_AREA))
+        area = GetRectInParent(*placeholder);
     GrowRectByExtraRoom(area, true, true);
     // Created in member order; only the skin page is shown.
     for (CDialog* page : Pages()) {
-        if (!page->Create(this)) continue;
+        if (!page->Create(this))
+            continue;
         page->MoveWindow(area, true);
         page->ShowWindow(page == &m_skinPage ? SW_SHOW : SW_HIDE);
     }
@@ -41,7 +43,8 @@ bool CWorkspaceDlg::OnInitDialog()
 void CWorkspaceDlg::HideAllPages()
 {
     SetRedraw(false);
-    for (CDialog* page : Pages()) page->ShowWindow(SW_HIDE);
+    for (CDialog* page : Pages())
+        page->ShowWindow(SW_HIDE);
     SetRedraw(true);
 }
 
@@ -63,7 +66,8 @@ CDialog* CWorkspaceDlg::GetPage(int page)
 int CWorkspaceDlg::GetVisiblePage()
 {
     for (int page = kSceneViewPage; page <= kSkinPage; ++page) {
-        if (GetPage(page)->IsWindowVisible()) return page;
+        if (GetPage(page)->IsWindowVisible())
+            return page;
     }
     return 0;
 }
@@ -71,10 +75,14 @@ int CWorkspaceDlg::GetVisiblePage()
 void CWorkspaceDlg::SwitchToPage(int page)
 {
     CDialog* target = GetPage(page);
-    if (!target || target->IsWindowVisible()) return;
+    if (!target || target->IsWindowVisible())
+        return;
     HideAllPages();
     target->ShowWindow(SW_SHOW);
-    if (page == kSceneViewPage) m_lastScenePage = 2;
-    if (page == kHotspotPage) m_lastScenePage = 3;
-    if (page == kSceneListPage) m_lastScenePage = 1;
+    if (page == kSceneViewPage)
+        m_lastScenePage = 2;
+    if (page == kHotspotPage)
+        m_lastScenePage = 3;
+    if (page == kSceneListPage)
+        m_lastScenePage = 1;
 }

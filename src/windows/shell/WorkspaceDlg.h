@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/Dialog.h"
 #include "services/WorkspaceSync.h"
+#include "ui/Dialog.h"
 
 #include <array>
 

@@ -14,19 +14,23 @@ bool CWorkspaceHostWnd::Create(CWnd* frame)
 
 void CWorkspaceHostWnd::OnPaint(CWindowPaint& paint)
 {
-    if (m_created) return;
+    if (m_created)
+        return;
     m_created = true;
     // Windows are not made inside a paint: the workspace follows at once
     // after it, unless the host has gone by then.
     GetWx()->CallAfter([hook = HookToken()] {
-        if (hook->wnd) static_cast<CWorkspaceHostWnd*>(hook->wnd)->CreateWorkspace();
+        if (hook->wnd)
+            static_cast<CWorkspaceHostWnd*>(hook->wnd)->CreateWorkspace();
     });
 }
 
 void CWorkspaceHostWnd::CreateWorkspace()
 {
-    if (CTourEditorApp* app = CTourEditorApp::Get()) app->SetWorkspace(&m_workspace);
-    if (!m_workspace.Create(this)) return;   // the client area stays empty
+    if (CTourEditorApp* app = CTourEditorApp::Get())
+        app->SetWorkspace(&m_workspace);
+    if (!m_workspace.Create(this))
+        return; // the client area stays empty
     CRect rect = GetRectInParent(m_workspace);
     GrowRectByExtraRoom(rect, true, true);
     m_workspace.MoveWindow(rect, true);

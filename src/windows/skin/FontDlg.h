@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/FontDialog.h"
 #include "props/FontSpec.h"
+#include "ui/FontDialog.h"
 
 class CWnd;
 

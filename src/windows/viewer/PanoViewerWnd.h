@@ -1,7 +1,7 @@
 #pragma once
 
-#include "panorama/ViewerWindow.h"
 #include "gdi/Bitmap.h"
+#include "panorama/ViewerWindow.h"
 #include "ui/Wnd.h"
 
 class CPanoViewer;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "panorama/PanoScene.h"
-#include "gdi/DibBuffer.h"
-#include "res/ResourceLibrary.h"
 #include "base/ScopedMessageBoxPresenter.h"
+#include "gdi/DibBuffer.h"
+#include "panorama/PanoScene.h"
+#include "res/ResourceLibrary.h"
 #include "services/ScriptedMessageBoxPresenter.h"
 
 #include <cmath>

@@ -2,17 +2,17 @@
 
 // Test doubles of the viewer's window and the scene pictures the viewer
 // tests show.
+#include "base/ScopedMessageBoxPresenter.h"
+#include "codecs/BmpCodec.h"
+#include "gdi/DC.h"
 #include "panorama/PanoViewer.h"
 #include "panorama/ViewerWindow.h"
 #include "panorama/ViewerWindowFactory.h"
-#include "codecs/BmpCodec.h"
-#include "gdi/DC.h"
 #include "res/ResourceLibrary.h"
 #include "services/MessageBoxes.h"
 #include "services/NamedList.h"
 #include "services/NavigateCommand.h"
 #include "services/PathCursorListener.h"
-#include "base/ScopedMessageBoxPresenter.h"
 #include "services/ScriptedMessageBoxPresenter.h"
 #include "tests/panorama/render/RenderTestSupport.h"
 
@@ -39,7 +39,9 @@ struct CViewerWindowRecord {
 class CRecordingViewerWindow : public CViewerWindow {
 public:
     CRecordingViewerWindow(CPanoViewer& viewer, CViewerWindowRecord& record, CWnd* wnd)
-        : m_viewer(viewer), m_record(record), m_wnd(wnd)
+        : m_viewer(viewer),
+          m_record(record),
+          m_wnd(wnd)
     {
     }
 

@@ -1,8 +1,8 @@
 #include "PublishProject.h"
 
-#include "res/ResourceLibrary.h"
 #include "publish/PublishStringIds.h"
 #include "publish/PublishTexts.h"
+#include "res/ResourceLibrary.h"
 
 #include <gtest/gtest.h>
 

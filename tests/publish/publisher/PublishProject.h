@@ -2,9 +2,9 @@
 
 #include "PublishTestSupport.h"
 
+#include "base/ScopedMessageBoxPresenter.h"
 #include "publish/PublishController.h"
 #include "services/RecordingLauncher.h"
-#include "base/ScopedMessageBoxPresenter.h"
 #include "services/ScriptedMessageBoxPresenter.h"
 #include "xml/ProjectDoc.h"
 #include "xml/SchemaClasses.h"

@@ -1,7 +1,7 @@
 #include "services/FileErrors.h"
 
-#include "res/ResourceLibrary.h"
 #include "base/ScopedMessageBoxPresenter.h"
+#include "res/ResourceLibrary.h"
 #include "services/ScriptedMessageBoxPresenter.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +16,14 @@ TEST(FileErrorsTest, EachFileKindHasItsTripleOfNumbersCaptionAndTexts)
         int text;
     };
     const Case cases[] = {
-        {EFileKind::Skin, EFileFailure::XmlData, 51, 62769, 62764},     {EFileKind::Skin, EFileFailure::Dom, 52, 62769, 62766},
-        {EFileKind::Skin, EFileFailure::Other, 53, 62769, 62767},       {EFileKind::Project, EFileFailure::XmlData, 54, 62772, 62765},
-        {EFileKind::Project, EFileFailure::Dom, 55, 62772, 62766},      {EFileKind::Project, EFileFailure::Other, 56, 62772, 62767},
-        {EFileKind::Settings, EFileFailure::XmlData, 57, 62768, 62763}, {EFileKind::Settings, EFileFailure::Dom, 58, 62768, 62766},
+        {EFileKind::Skin, EFileFailure::XmlData, 51, 62769, 62764},
+        {EFileKind::Skin, EFileFailure::Dom, 52, 62769, 62766},
+        {EFileKind::Skin, EFileFailure::Other, 53, 62769, 62767},
+        {EFileKind::Project, EFileFailure::XmlData, 54, 62772, 62765},
+        {EFileKind::Project, EFileFailure::Dom, 55, 62772, 62766},
+        {EFileKind::Project, EFileFailure::Other, 56, 62772, 62767},
+        {EFileKind::Settings, EFileFailure::XmlData, 57, 62768, 62763},
+        {EFileKind::Settings, EFileFailure::Dom, 58, 62768, 62766},
         {EFileKind::Settings, EFileFailure::Other, 59, 62768, 62767},
     };
     for (const Case& c : cases) {

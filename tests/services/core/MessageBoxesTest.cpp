@@ -1,8 +1,8 @@
 #include "services/MessageBoxes.h"
 
+#include "base/ScopedMessageBoxPresenter.h"
 #include "res/ResourceLibrary.h"
 #include "services/MessageBoxButtons.h"
-#include "base/ScopedMessageBoxPresenter.h"
 #include "services/ScriptedMessageBoxPresenter.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +18,12 @@ alignas(8) char g_mainWindow;
 alignas(8) char g_dialog;
 alignas(8) char g_progressDialog;
 alignas(8) char g_focused;
-CWnd* Window(char& stand_in) { return reinterpret_cast<CWnd*>(&stand_in); }
+CWnd* Window(char& stand_in)
+{
+    return reinterpret_cast<CWnd*>(&stand_in);
+}
 
-}  // namespace
+} // namespace
 
 class MessageBoxesTest : public ::testing::Test {
 protected:
@@ -59,7 +62,7 @@ TEST_F(MessageBoxesTest, ShowMessageBoxTakesTheCaptionIdFirstAndReturnsTheAnswer
     CMessageBoxRecord box = OnlyBox();
     EXPECT_EQ(box.caption, "Caption One");
     EXPECT_EQ(box.text, "Text Two");
-    EXPECT_EQ(box.type, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2);   // passed through unchanged
+    EXPECT_EQ(box.type, mb::YESNO | mb::ICONQUESTION | mb::DEFBUTTON2); // passed through unchanged
     EXPECT_EQ(box.owner, Window(g_dialog));
 }
 
@@ -78,7 +81,8 @@ TEST_F(MessageBoxesTest, WithoutAnOwnerTheMainWindowOwnsTheBoxAndWithoutOneNothi
 
 TEST_F(MessageBoxesTest, ErrorTextsCarryTheNumberWithAtLeastThreeDigits)
 {
-    const std::pair<int, const char*> cases[] = {{5, "EM005: Text Two"}, {51, "EM051: Text Two"}, {300, "EM300: Text Two"}, {1234, "EM1234: Text Two"}};
+    const std::pair<int, const char*> cases[] = {
+        {5, "EM005: Text Two"}, {51, "EM051: Text Two"}, {300, "EM300: Text Two"}, {1234, "EM1234: Text Two"}};
     for (auto [number, text] : cases) {
         m_presenter.ClearBoxes();
         ShowErrorMessage(1, 2, mb::ICONERROR, Window(g_dialog), number);
@@ -115,7 +119,9 @@ TEST_F(MessageBoxesTest, OutOfMemoryBoxesShowTheLibrarysAndTheFixedTexts)
     EXPECT_EQ(boxes[1].text, "EM300: Out of Memory!");
     EXPECT_EQ(boxes[1].type, mb::ICONERROR | mb::TASKMODAL);
     EXPECT_EQ(boxes[2].caption, "Language");
-    EXPECT_EQ(boxes[2].text, "EM060: Fail to start Quillmarch because the resource file of language is lost, please reinstall Quillmarch.");
+    EXPECT_EQ(
+        boxes[2].text,
+        "EM060: Fail to start Quillmarch because the resource file of language is lost, please reinstall Quillmarch.");
     EXPECT_EQ(boxes[2].type, mb::ICONERROR);
     EXPECT_EQ(boxes[2].owner, nullptr);
 }
@@ -123,7 +129,7 @@ TEST_F(MessageBoxesTest, OutOfMemoryBoxesShowTheLibrarysAndTheFixedTexts)
 TEST_F(MessageBoxesTest, TaskModalBoxesTakeTheTypeFirstAndTheTextBeforeTheCaption)
 {
     TaskModalMessageBox(mb::YESNO | mb::ICONQUESTION, "The text", "The caption");
-    TaskModalMessageBoxIds(mb::ICONERROR, 2, 1);   // text id 2, caption id 1: the reverse of ShowMessageBox
+    TaskModalMessageBoxIds(mb::ICONERROR, 2, 1); // text id 2, caption id 1: the reverse of ShowMessageBox
     std::vector<CMessageBoxRecord> boxes = m_presenter.Boxes();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, "The text");
@@ -157,14 +163,14 @@ TEST_F(MessageBoxesTest, TaskModalOwnerIsUsedOnlyWhileItIsAWindowElseTheFocusWin
 
 TEST_F(MessageBoxesTest, ABoxRaisedOnAWorkerWaitsForTheAnswerGivenThroughThePresenter)
 {
-    m_presenter.SetFocusWindow(Window(g_focused));   // the focus belongs to this thread
+    m_presenter.SetFocusWindow(Window(g_focused)); // the focus belongs to this thread
     m_presenter.AddWindow(Window(g_progressDialog));
     SetMessageBoxOwner(Window(g_progressDialog));
     m_presenter.HoldBoxes(true);
 
     std::future<int> answer = std::async(std::launch::async, [] {
         int first = TaskModalMessageBoxIds(mb::YESNO | mb::ICONQUESTION, 2, 1);
-        SetMessageBoxOwner(nullptr);   // the worker clears the owner at the end of its run
+        SetMessageBoxOwner(nullptr); // the worker clears the owner at the end of its run
         int second = TaskModalMessageBox(mb::OK | mb::ICONERROR, "after the run", "Worker");
         return first * 100 + second;
     });
@@ -176,12 +182,12 @@ TEST_F(MessageBoxesTest, ABoxRaisedOnAWorkerWaitsForTheAnswerGivenThroughThePres
     EXPECT_EQ(box->text, "Text Two");
     EXPECT_EQ(box->caption, "Caption One");
     EXPECT_EQ(box->type, mb::YESNO | mb::ICONQUESTION | mb::TASKMODAL);
-    EXPECT_EQ(answer.wait_for(50ms), std::future_status::timeout);   // the worker waits for the answer
+    EXPECT_EQ(answer.wait_for(50ms), std::future_status::timeout); // the worker waits for the answer
     m_presenter.AnswerHeldBox(IDNO);
 
     box = m_presenter.WaitForHeldBox(10s);
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->owner, nullptr);   // no owner, and a worker thread has no focus window
+    EXPECT_EQ(box->owner, nullptr); // no owner, and a worker thread has no focus window
     m_presenter.AnswerHeldBox(IDOK);
     EXPECT_EQ(answer.get(), IDNO * 100 + IDOK);
 }
@@ -204,7 +210,7 @@ TEST(MessageBoxButtonsTest, DefaultAndDecliningButtonsOfEachButtonSet)
     };
     const Case cases[] = {
         {mb::OK, IDOK, IDOK},
-        {mb::OK | mb::DEFBUTTON2, IDOK, IDOK},   // a default the box lacks falls back to the first
+        {mb::OK | mb::DEFBUTTON2, IDOK, IDOK}, // a default the box lacks falls back to the first
         {mb::OKCANCEL, IDOK, IDCANCEL},
         {mb::OKCANCEL | mb::DEFBUTTON2 | mb::ICONQUESTION, IDCANCEL, IDCANCEL},
         {mb::YESNO, IDYES, IDNO},

@@ -1,7 +1,7 @@
-#include "res/ResourceLibrary.h"
-#include "base/ScopedMessageBoxPresenter.h"
-#include "services/ScriptedMessageBoxPresenter.h"
 #include "services/StartupChecks.h"
+#include "base/ScopedMessageBoxPresenter.h"
+#include "res/ResourceLibrary.h"
+#include "services/ScriptedMessageBoxPresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,13 @@ TEST(StartupChecks, IncompleteInstallationTellsTheUser)
     SetResourceModule(CResourceLibrary::Load(std::string(QM_LANGUAGE_DIR) + "/English.lang"));
     CScriptedMessageBoxPresenter presenter;
     CScopedMessageBoxPresenter scope(presenter);
-    auto* frame = reinterpret_cast<CWnd*>(&presenter);   // an opaque owner
+    auto* frame = reinterpret_cast<CWnd*>(&presenter); // an opaque owner
     fs::path dir = fs::temp_directory_path() / ("qm_startup_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(dir / "config.xml") << "<Settings/>";
-    for (const char* folder : {"samples", "output", "skin"}) fs::create_directory(dir / folder);
+    for (const char* folder : {"samples", "output", "skin"})
+        fs::create_directory(dir / folder);
 
     EXPECT_FALSE(ConfirmInstallation(dir.string().c_str(), frame)) << "resources is missing";
     auto boxes = presenter.Boxes();

@@ -16,7 +16,7 @@ public:
     std::string calls;
 };
 
-}  // namespace
+} // namespace
 
 TEST(BusyGuard, BracketsTheOperationAlsoOnAnException)
 {

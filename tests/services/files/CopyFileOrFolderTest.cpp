@@ -1,8 +1,8 @@
 #include "services/CopyFileOrFolder.h"
 
 #include "ScratchFolder.h"
-#include "services/CopyRecordingGuard.h"
 #include "services/CopyRecording.h"
+#include "services/CopyRecordingGuard.h"
 #include "services/FileUtilities.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ bool Recorded(const std::string& target, const std::string& source)
     return MapCopiedPath(target.c_str()) == source.c_str();
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(CopyFileOrFolderTest, NumberedNamesReuseAndRecords)
 {
@@ -34,7 +34,10 @@ TEST_F(CopyFileOrFolderTest, NumberedNamesReuseAndRecords)
 
     // Steps in order: a first copy, the same file again (reused), two
     // different files of the same name (numbered), the second again (reused).
-    struct Step { const std::string& source; const char* expectedName; };
+    struct Step {
+        const std::string& source;
+        const char* expectedName;
+    };
     const Step steps[] = {{a, "pic.jpg"}, {a, "pic.jpg"}, {b, "pic1.jpg"}, {c, "pic2.jpg"}, {b, "pic1.jpg"}};
     for (const auto& step : steps) {
         CString result = CopyFileOrFolder(step.source.c_str(), out.c_str());
@@ -60,8 +63,7 @@ TEST_F(CopyFileOrFolderTest, NamesWithoutExtensionOrWithSeveralDots)
     dir.Write("out/README", "old");
     dir.Write("out/a.b.jpg", "old");
     EXPECT_EQ(CopyFileOrFolder(dir.Write("src/README", "new").c_str(), out.c_str()), (dir / "out/README1").c_str());
-    EXPECT_EQ(CopyFileOrFolder(dir.Write("src/a.b.jpg", "new").c_str(), out.c_str()),
-              (dir / "out/a.b1.jpg").c_str());
+    EXPECT_EQ(CopyFileOrFolder(dir.Write("src/a.b.jpg", "new").c_str(), out.c_str()), (dir / "out/a.b1.jpg").c_str());
 }
 
 TEST_F(CopyFileOrFolderTest, CopyOntoItselfIsRecordedNotCopied)

@@ -20,7 +20,7 @@ TEST(FileUtilities, ExistenceOfFilesAndFolders)
     EXPECT_FALSE(FileExists(""));
     std::string pipe = dir / "pipe";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_FALSE(FileExists(pipe.c_str()));   // and does not wait for a writer
+    EXPECT_FALSE(FileExists(pipe.c_str())); // and does not wait for a writer
 
     EXPECT_TRUE(FolderExists(folder.c_str()));
     EXPECT_FALSE(FolderExists(file.c_str()));
@@ -54,16 +54,17 @@ TEST(FileUtilities, FilesAreEqualTable)
     std::string big(200000, 'x');
     std::string bigOther = big;
     bigOther[150000] = 'y';
-    struct Case { const char* first; const char* second; bool equal; };
+    struct Case {
+        const char* first;
+        const char* second;
+        bool equal;
+    };
     const Case cases[] = {
-        {"same1", "same2", true},
-        {"same1", "other", false},       // same size, one byte differs
-        {"same1", "longer", false},
-        {"big", "bigCopy", true},
-        {"big", "bigOther", false},       // differs after the first block
-        {"missing1", "missing2", true},   // neither can be read: both empty
-        {"empty", "missing1", true},
-        {"empty", "same1", false},
+        {"same1", "same2", true},       {"same1", "other", false}, // same size, one byte differs
+        {"same1", "longer", false},     {"big", "bigCopy", true},
+        {"big", "bigOther", false},     // differs after the first block
+        {"missing1", "missing2", true}, // neither can be read: both empty
+        {"empty", "missing1", true},    {"empty", "same1", false},
     };
     dir.Write("same1", "hello");
     dir.Write("same2", "hello");

@@ -41,7 +41,7 @@ TEST(PasswordCodec, KeyFileIsPrivateAndMadeOnFirstUse)
 
     EXPECT_EQ(codec.Unprotect("plain"), CString("plain"));
     EXPECT_FALSE(codec.Unprotect("enc1:AAAA").has_value());
-    EXPECT_FALSE(fs::exists(key));   // reading never makes a key
+    EXPECT_FALSE(fs::exists(key)); // reading never makes a key
 
     codec.Protect("secret");
     ASSERT_TRUE(fs::is_regular_file(key));
@@ -67,7 +67,7 @@ TEST(PasswordCodec, AnotherKeyOrDamageGivesEmptyWithTheFlag)
     CPasswordCodec mine((dir / "mine").c_str());
     CPasswordCodec theirs((dir / "theirs").c_str());
     CString stored = theirs.Protect("secret");
-    mine.Protect("anything");   // a key of its own
+    mine.Protect("anything"); // a key of its own
 
     EXPECT_FALSE(mine.Unprotect(stored).has_value());
     CString damaged = stored;

@@ -6,7 +6,12 @@
 
 TEST(PathUtilities, SplitTable)
 {
-    struct Case { const char* path; const char* name; const char* title; const char* folder; };
+    struct Case {
+        const char* path;
+        const char* name;
+        const char* title;
+        const char* folder;
+    };
     const Case cases[] = {
         {"a.txt", "a.txt", "a", "a.txt"},
         {"/dir/", "", "", "/dir"},
@@ -45,7 +50,11 @@ TEST(PathUtilities, JoinPathAddsOneSeparator)
 TEST(PathUtilities, RelativeAndAbsoluteTable)
 {
     // base file, stored (relative) form, resolved form
-    struct Case { const char* base; const char* relative; const char* absolute; };
+    struct Case {
+        const char* base;
+        const char* relative;
+        const char* absolute;
+    };
     const Case cases[] = {
         {"/p/tour.vtp", "./img/a.jpg", "/p/img/a.jpg"},
         {"/p/tour.vtp", "./a.jpg", "/p/a.jpg"},
@@ -62,7 +71,11 @@ TEST(PathUtilities, RelativeAndAbsoluteTable)
 
 TEST(PathUtilities, MakeAbsolutePathForms)
 {
-    struct Case { const char* base; const char* path; const char* expected; };
+    struct Case {
+        const char* base;
+        const char* path;
+        const char* expected;
+    };
     const Case cases[] = {
         {"/p/tour.vtp", "img/a.jpg", "/p/img/a.jpg"},
         {"/p/tour.vtp", "/abs/a.jpg", "/abs/a.jpg"},

@@ -40,14 +40,18 @@ TEST(Placeholders, OnlyTheExactNoFileTextPassesThrough)
 TEST(Placeholders, DisplayFileNameTable)
 {
     TestLibrary library;
-    struct Case { const char* folder; const char* path; const char* expected; };
+    struct Case {
+        const char* folder;
+        const char* path;
+        const char* expected;
+    };
     const Case cases[] = {
         {"tour", "/p/pics/a.jpg", "./tour/a.jpg"},
         {"tour", "C:\\pics\\a.jpg", "./tour/a.jpg"},
         {"tour", "(None)", ""},
-        {"tour", "/p/(None)", ""},              // ends with the unset text
+        {"tour", "/p/(None)", ""}, // ends with the unset text
         {"tour", "(Default)", "(Default)"},
-        {"tour", "./x/(Default)", "(Default)"},  // ends with the no-file text
+        {"tour", "./x/(Default)", "(Default)"}, // ends with the no-file text
         {"tour", "/p/pics/", ""},
         {"tour", "", ""},
     };

@@ -1,8 +1,8 @@
 #include "services/ResaveAsJpeg.h"
 
 #include "ScratchFolder.h"
-#include "codecs/PictureDecoder.h"
 #include "base/AtomicFileWriter.h"
+#include "codecs/PictureDecoder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +17,20 @@ const std::string kData = QM_TEST_DATA_DIR "/core/";
 CPictureData ReadJpeg(const std::string& path)
 {
     std::string bytes = ReadWholeFile(path);
-    auto picture = DecodePicture({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
-                                 PictureFormat::Jpeg);
+    auto picture =
+        DecodePicture({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, PictureFormat::Jpeg);
     return picture ? std::move(*picture) : CPictureData();
 }
 
-}  // namespace
+} // namespace
 
 TEST(ResaveAsJpeg, GreyStaysGreyColourBecomesColour)
 {
     ScratchFolder dir;
-    struct Case { const char* source; int bitsPerPixel; };
+    struct Case {
+        const char* source;
+        int bitsPerPixel;
+    };
     const Case cases[] = {{"grey8.bmp", 8}, {"colour8.bmp", 24}};
     for (const auto& c : cases) {
         std::string target = dir / (std::string(c.source) + ".jpg");
@@ -53,8 +56,7 @@ TEST(ResaveAsJpeg, FailuresAreReturned)
 {
     ScratchFolder dir;
     std::string notPicture = dir.Write("text.bmp", "not a picture");
-    EXPECT_EQ(ResaveAsJpeg((dir / "missing.bmp").c_str(), (dir / "a.jpg").c_str(), 75),
-              EResaveResult::SourceNotLoaded);
+    EXPECT_EQ(ResaveAsJpeg((dir / "missing.bmp").c_str(), (dir / "a.jpg").c_str(), 75), EResaveResult::SourceNotLoaded);
     EXPECT_EQ(ResaveAsJpeg(notPicture.c_str(), (dir / "b.jpg").c_str(), 75), EResaveResult::SourceNotLoaded);
     EXPECT_EQ(ResaveAsJpeg((kData + "grey8.bmp").c_str(), (dir / "no/folder/c.jpg").c_str(), 75),
               EResaveResult::TargetNotWritten);

@@ -15,7 +15,8 @@ public:
     ~ScratchFolder()
     {
         std::error_code ec;
-        if (m_path.empty()) return;
+        if (m_path.empty())
+            return;
         // Read-only folders left by a test are opened up before removal.
         for (auto it = std::filesystem::recursive_directory_iterator(m_path, ec);
              it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {

@@ -41,10 +41,16 @@ TEST(TempFiles, TempFileDeletesItsFileAndToleratesNone)
 {
     ScratchFolder dir;
     std::string made = dir.Write("t.tmp", "x");
-    { CTempFile file(made.c_str()); }
+    {
+        CTempFile file(made.c_str());
+    }
     EXPECT_FALSE(fs::exists(made));
-    { CTempFile never((dir / "never.tmp").c_str()); }
-    { CTempFile folder(dir.MakeFolder("kept").c_str()); }
+    {
+        CTempFile never((dir / "never.tmp").c_str());
+    }
+    {
+        CTempFile folder(dir.MakeFolder("kept").c_str());
+    }
     EXPECT_TRUE(fs::is_directory(dir / "kept"));
 }
 
@@ -63,7 +69,9 @@ TEST(TempFiles, TempFolderRemovesTreeAlsoOnException)
     } catch (const std::runtime_error&) {
     }
     EXPECT_FALSE(fs::exists(tree));
-    { CTempFolder missing((dir / "missing").c_str()); }
+    {
+        CTempFolder missing((dir / "missing").c_str());
+    }
 }
 
 TEST(TempFiles, DeleteFolderTreeRefusals)

@@ -1,8 +1,8 @@
-#include "res/ResourceLibrary.h"
 #include "services/LanguageManager.h"
+#include "base/ScopedMessageBoxPresenter.h"
+#include "res/ResourceLibrary.h"
 #include "services/LanguageMenu.h"
 #include "services/MessageBoxes.h"
-#include "base/ScopedMessageBoxPresenter.h"
 #include "services/ScriptedMessageBoxPresenter.h"
 #include "services/UserLocale.h"
 
@@ -70,11 +70,16 @@ protected:
     CScopedMessageBoxPresenter m_scope{m_presenter};
 };
 
-}  // namespace
+} // namespace
 
 TEST(UserLocale, LocaleNamesMapToLanguageIds)
 {
-    struct Case { const char* locale; int primary; int sub; const char* library; };
+    struct Case {
+        const char* locale;
+        int primary;
+        int sub;
+        const char* library;
+    };
     const Case cases[] = {
         {"de_DE.UTF-8", 7, 1, "German.lang"},
         {"zh_TW.UTF-8", 4, 1, "Traditional Chinese.lang"},
@@ -104,22 +109,29 @@ TEST(UserLocale, LocaleNamesMapToLanguageIds)
 
 TEST_F(LanguageManagerTest, StartupChoiceTable)
 {
-    struct Case { const char* ini; std::vector<const char*> libraries; CLanguageId locale; int expectedIndex; };
+    struct Case {
+        const char* ini;
+        std::vector<const char*> libraries;
+        CLanguageId locale;
+        int expectedIndex;
+    };
     const std::vector<Case> cases = {
-        {nullptr, {"English", "German"}, {7, 1}, 47},                         // locale followed
+        {nullptr, {"English", "German"}, {7, 1}, 47}, // locale followed
         {"[startup]\nstartup=-1\n", {"English", "German"}, {7, 1}, 47},
-        {"[startup]\nstartup=5\n", {"English"}, {7, 1}, 33},                  // Latvian missing
-        {"[startup]\nstartup=200\n", {"English", "German"}, {7, 1}, 33},      // outside the table
-        {"[startup]\nstartup=abc\n", {"English", "Afrikaans"}, {9, 1}, 0},   // not a number counts as 0
-        {nullptr, {"English", "Croatian", "Serbian"}, {26, 1}, 25},          // Serbian users get Croatian
+        {"[startup]\nstartup=5\n", {"English"}, {7, 1}, 33},               // Latvian missing
+        {"[startup]\nstartup=200\n", {"English", "German"}, {7, 1}, 33},   // outside the table
+        {"[startup]\nstartup=abc\n", {"English", "Afrikaans"}, {9, 1}, 0}, // not a number counts as 0
+        {nullptr, {"English", "Croatian", "Serbian"}, {26, 1}, 25},        // Serbian users get Croatian
         {nullptr, {"English"}, {4, 3}, 33},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const auto& c = cases[i];
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
-        if (c.ini) WriteIni(c.ini);
-        for (const char* title : c.libraries) AddLibrary(title);
+        if (c.ini)
+            WriteIni(c.ini);
+        for (const char* title : c.libraries)
+            AddLibrary(title);
         ASSERT_TRUE(m_manager.LoadLanguageForLocale(c.locale)) << "case " << i;
         EXPECT_NE(GetResourceModule(), nullptr);
         EXPECT_EQ(m_manager.ReadStartup(), c.expectedIndex) << "case " << i;

@@ -1,5 +1,5 @@
-#include "res/ResourceLibrary.h"
 #include "services/ProgramFolders.h"
+#include "res/ResourceLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -25,17 +25,22 @@ TEST(ProgramFolders, FoldersBesideTheProgram)
 TEST(ProgramFolders, InstallationCheckNeedsEachItem)
 {
     fs::path dir = fs::temp_directory_path() / ("qm_install_" + std::to_string(::getpid()));
-    struct Case { const char* missing; bool complete; };
+    struct Case {
+        const char* missing;
+        bool complete;
+    };
     const Case cases[] = {
-        {nullptr, true}, {"config.xml", false}, {"samples", false},
-        {"output", false}, {"resources", false}, {"skin", false},
+        {nullptr, true},   {"config.xml", false}, {"samples", false},
+        {"output", false}, {"resources", false},  {"skin", false},
     };
     for (const auto& c : cases) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         std::ofstream(dir / "config.xml") << "<Settings/>";
-        for (const char* folder : {"samples", "output", "resources", "skin"}) fs::create_directory(dir / folder);
-        if (c.missing) fs::remove_all(dir / c.missing);
+        for (const char* folder : {"samples", "output", "resources", "skin"})
+            fs::create_directory(dir / folder);
+        if (c.missing)
+            fs::remove_all(dir / c.missing);
         EXPECT_EQ(CheckInstallation(dir.string().c_str()), c.complete) << (c.missing ? c.missing : "nothing missing");
     }
     // A folder named config.xml is not the settings file.

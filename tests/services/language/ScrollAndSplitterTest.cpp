@@ -5,14 +5,18 @@
 
 TEST(ScrollStep, ActionsTable)
 {
-    struct Case { int code, thumb, step, position, range; int expectedPosition, expectedScrolled; bool changed; };
+    struct Case {
+        int code, thumb, step, position, range;
+        int expectedPosition, expectedScrolled;
+        bool changed;
+    };
     const Case cases[] = {
         {SCROLL_LINEDOWN, 0, 10, 20, 100, 30, -10, true},
         {SCROLL_LINEUP, 0, 10, 20, 100, 10, 10, true},
         {SCROLL_LINEUP, 0, 10, 5, 100, 0, 5, true},
         {SCROLL_PAGEDOWN, 0, 10, 95, 100, 100, -5, true},
         {SCROLL_PAGEUP, 0, 10, 50, 100, 30, 20, true},
-        {SCROLL_THUMBTRACK, 41, 10, 20, 100, 42, -22, true},   // odd thumb rounds up to even
+        {SCROLL_THUMBTRACK, 41, 10, 20, 100, 42, -22, true}, // odd thumb rounds up to even
         {SCROLL_THUMBPOSITION, 40, 10, 20, 100, 40, -20, true},
         {SCROLL_THUMBTRACK, 250, 10, 20, 100, 100, -80, true},
         {6, 0, 10, 20, 100, 20, 0, false},
@@ -29,7 +33,7 @@ TEST(ScrollStep, ActionsTable)
 TEST(SplitterTrack, ClampAndDelta)
 {
     CSplitterTrack fixed;
-    fixed.SetRange(0, 0, 200);   // as a new bar is set up
+    fixed.SetRange(0, 0, 200); // as a new bar is set up
     fixed.Press(200);
     fixed.Move(350);
     EXPECT_EQ(fixed.Current(), 200);

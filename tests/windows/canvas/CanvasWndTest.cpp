@@ -1,7 +1,6 @@
 #include "tests/support/GuiTestHelpers.h"
 
 #include "res/ResourceLibrary.h"
-#include "ui/ModuleResourceSource.h"
 #include "surface/CanvasCommandIds.h"
 #include "surface/CanvasObject.h"
 #include "surface/DesignSurface.h"
@@ -9,6 +8,7 @@
 #include "surface/Drawing.h"
 #include "surface/HoverTip.h"
 #include "surface/SelectTool.h"
+#include "ui/ModuleResourceSource.h"
 #include "windows/canvas/CanvasWnd.h"
 
 #include <gtest/gtest.h>
@@ -144,16 +144,16 @@ TEST_F(CanvasWnd, PointsAtThePressOrPastTheEdgeSendNoDragStep)
 {
     Mouse(wxEVT_LEFT_DOWN, 50, 50, true);
     Mouse(wxEVT_MOTION, 50, 50, true);
-    EXPECT_EQ(BoxBounds(), CRect(40, 40, 70, 60));   // at the press point
+    EXPECT_EQ(BoxBounds(), CRect(40, 40, 70, 60)); // at the press point
     Mouse(wxEVT_MOTION, 60, 55, true);
     EXPECT_EQ(BoxBounds(), CRect(50, 45, 80, 65));
-    Mouse(wxEVT_MOTION, 320, 55, true);               // past the right edge
-    Mouse(wxEVT_MOTION, 100, 230, true);              // past the bottom edge
+    Mouse(wxEVT_MOTION, 320, 55, true);  // past the right edge
+    Mouse(wxEVT_MOTION, 100, 230, true); // past the bottom edge
     EXPECT_EQ(BoxBounds(), CRect(50, 45, 80, 65));
-    Mouse(wxEVT_MOTION, -20, 55, true);               // left of the window: passed on
+    Mouse(wxEVT_MOTION, -20, 55, true); // left of the window: passed on
     EXPECT_EQ(BoxBounds(), CRect(-30, 45, 0, 65));
     Mouse(wxEVT_LEFT_UP, -20, 55, false);
-    Mouse(wxEVT_MOTION, 0, 0, true);                  // no press in this window
+    Mouse(wxEVT_MOTION, 0, 0, true); // no press in this window
     EXPECT_EQ(BoxBounds(), CRect(-30, 45, 0, 65));
 }
 
@@ -162,7 +162,7 @@ TEST_F(CanvasWnd, PasteGoesToTheRightClickPoint)
     surface.Select(box);
     canvas.RouteCommand(ID_CANVAS_COPY);
     Mouse(wxEVT_RIGHT_DOWN, 120, 90, false);
-    Mouse(wxEVT_MOTION, 10, 10, false);               // the pointer moves on before the command
+    Mouse(wxEVT_MOTION, 10, 10, false); // the pointer moves on before the command
     canvas.RouteCommand(ID_CANVAS_PASTE);
     ASSERT_EQ(drawing.GetCount(), 2);
     EXPECT_EQ(drawing.GetAt(1)->GetBounds(), CRect(120, 90, 150, 110));
@@ -183,7 +183,7 @@ TEST_F(CanvasWnd, KeyReleaseNudgesTheSelection)
     wxKeyEvent press(wxEVT_KEY_DOWN);
     press.m_keyCode = WXK_RIGHT;
     canvas.GetWx()->GetEventHandler()->ProcessEvent(press);
-    EXPECT_EQ(BoxBounds(), CRect(41, 40, 71, 60));   // presses do not nudge
+    EXPECT_EQ(BoxBounds(), CRect(41, 40, 71, 60)); // presses do not nudge
 }
 
 TEST_F(CanvasWnd, DoubleClickReachesTheTool)
@@ -203,7 +203,7 @@ TEST_F(CanvasWnd, HoverTipShowsAfterTheDelayOverOneFrame)
     surface.ShowTip("Entrance hall", 150, 120);
     EXPECT_FALSE(canvas.IsTipPending());
     guitest::Pump(200);
-    EXPECT_FALSE(canvas.IsTipPending());   // not before 500 ms
+    EXPECT_FALSE(canvas.IsTipPending()); // not before 500 ms
     // The timer marks the tip for the next frame, which draws it and clears
     // the mark, so that the repaint after it shows the view alone.
     guitest::Pump(700);
@@ -221,7 +221,7 @@ TEST_F(CanvasWnd, HoverTipShowsAfterTheDelayOverOneFrame)
     EXPECT_TRUE(tipColour);
 
     surface.ShowTip("Entrance hall", 150, 120);
-    surface.HideTip();   // killed before it fires
+    surface.HideTip(); // killed before it fires
     guitest::Pump(700);
     EXPECT_FALSE(canvas.IsTipPending());
 }

@@ -2,13 +2,13 @@
 
 #include "gdi/DC.h"
 #include "res/ResourceLibrary.h"
-#include "ui/ModuleResourceSource.h"
-#include "tourproject/TourProject.h"
 #include "surface/Drawing.h"
 #include "tourobjects/HotspotEditor.h"
 #include "tourobjects/LinkMapNode.h"
 #include "tourobjects/LinkMapTool.h"
 #include "tourobjects/TourObjectServices.h"
+#include "tourproject/TourProject.h"
+#include "ui/ModuleResourceSource.h"
 #include "windows/canvas/LinkMapCanvas.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,12 @@
 #include "EnglishLibrary.h"
 #include "tests/support/GuiTestHelpers.h"
 
+#include "base/ScopedMessageBoxPresenter.h"
+#include "services/ApplicationServices.h"
+#include "services/CommandChecks.h"
+#include "services/CommandIds.h"
+#include "services/LanguageManager.h"
+#include "services/ScriptedMessageBoxPresenter.h"
 #include "ui/ResourceSource.h"
 #include "ui/WinApp.h"
 #include "ui/WxId.h"
@@ -10,12 +16,6 @@
 #include "windows/shell/SplashWnd.h"
 #include "windows/shell/WindowEdges.h"
 #include "windows/shell/WorkspaceDlg.h"
-#include "services/ApplicationServices.h"
-#include "services/CommandChecks.h"
-#include "services/CommandIds.h"
-#include "services/LanguageManager.h"
-#include "base/ScopedMessageBoxPresenter.h"
-#include "services/ScriptedMessageBoxPresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -88,14 +88,21 @@ protected:
     CFrameRoom m_room{m_frame};
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(MainFrame, ToolBarOfTheWorkPagesAndOneStretchingStatusPane)
 {
     CToolBar& bar = m_frame.GetToolBar();
     ASSERT_EQ(bar.GetCount(), 9);
-    const int ids[] = {ID_SHOW_SKIN_PAGE, ID_SHOW_SCENE_LIST_PAGE, ID_SHOW_SCENE_VIEW_PAGE, ID_SHOW_HOTSPOT_PAGE,
-                       ID_SHOW_TOUR_PATH_PAGE, ID_SHOW_MAP_PAGE, 0, ID_PREVIEW, ID_SHOW_PUBLISH_PAGE};
+    const int ids[] = {ID_SHOW_SKIN_PAGE,
+                       ID_SHOW_SCENE_LIST_PAGE,
+                       ID_SHOW_SCENE_VIEW_PAGE,
+                       ID_SHOW_HOTSPOT_PAGE,
+                       ID_SHOW_TOUR_PATH_PAGE,
+                       ID_SHOW_MAP_PAGE,
+                       0,
+                       ID_PREVIEW,
+                       ID_SHOW_PUBLISH_PAGE};
     int text = 62635;
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(bar.GetItemID(i), ids[i]) << i;
@@ -242,7 +249,8 @@ TEST_F(MainFrame, PageButtonsSwitchPagesThroughTheApplicationsCommands)
     ASSERT_TRUE(WaitForWorkspace());
     CWinApp* app = CWinApp::Current();
     CCommandChecks checks;
-    RegisterPageCommands(app->Commands(), checks, [this] { return &Workspace(); }, [] { return false; });
+    RegisterPageCommands(
+        app->Commands(), checks, [this] { return &Workspace(); }, [] { return false; });
     CToolBar& bar = m_frame.GetToolBar();
     auto* toolBar = dynamic_cast<wxToolBar*>(bar.GetWx());
     auto click = [toolBar](int id) {

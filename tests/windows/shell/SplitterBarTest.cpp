@@ -1,12 +1,12 @@
 #include "tests/support/GuiTestHelpers.h"
 
+#include "services/WindowEdge.h"
 #include "ui/Dialog.h"
 #include "ui/FrameWnd.h"
 #include "ui/ScrollBar.h"
 #include "windows/shell/ScrollHelper.h"
 #include "windows/shell/SplitterBar.h"
 #include "windows/shell/WindowEdges.h"
-#include "services/WindowEdge.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,8 @@ protected:
         ASSERT_TRUE(m_frame.Create("Splitter", nullptr, CRect(0, 0, 600, 400)));
         ASSERT_TRUE(m_pane.CreateChild(&m_frame, CRect(0, 0, 600, 400), 1000));
         m_frame.ShowWindow(SW_SHOW);
-        m_pane.Commands().OnNotify(kBarId, SPN_MOVED, [this](const CNotifyInfo& info) { m_moves.push_back(info.item); });
+        m_pane.Commands().OnNotify(kBarId, SPN_MOVED,
+                                   [this](const CNotifyInfo& info) { m_moves.push_back(info.item); });
         guitest::Pump(50);
     }
 
@@ -52,7 +53,7 @@ protected:
     size_t m_childrenWhileDragging = 0;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(SplitterBar, ShapeFollowsTheRectangle)
 {
@@ -81,7 +82,7 @@ TEST_F(SplitterBar, DragIsClampedToTheRangeAndMovesTheBar)
 {
     CSplitterBar bar;
     ASSERT_TRUE(bar.Create(WS_VISIBLE, CRect(200, 10, 205, 300), &m_pane, kBarId));
-    bar.SetRange(50, 30);   // around the centre 202: 152 to 232
+    bar.SetRange(50, 30); // around the centre 202: 152 to 232
     const size_t children = m_pane.GetWx()->GetChildren().size();
 
     Drag(bar, CPoint(2, 50), CPoint(2 + 100, 50));
@@ -106,7 +107,7 @@ TEST_F(SplitterBar, OwnerMovesThePanesEdges)
     EXPECT_EQ(GetRectInParent(right), CRect(235, 0, 600, 300));
     MoveWindowEdgeVertical(left, 20, EDGE_BOTTOM);
     MoveWindowEdgeVertical(left, 20, EDGE_TOP);
-    MoveWindowEdgeVertical(left, 20, EDGE_RIGHT);   // not a vertical type
+    MoveWindowEdgeVertical(left, 20, EDGE_RIGHT); // not a vertical type
     EXPECT_EQ(GetRectInParent(left), CRect(0, -20, 230, 320));
 }
 
@@ -118,7 +119,8 @@ TEST(ScrollHelper, ScrollsTheWindowAndSetsTheBar)
     scrollBar.id = 1200;
     scrollBar.kind = EControlKind::ScrollBar;
     scrollBar.rect = CRect(0, 180, 300, 196);
-    CDialog dialog(CDialogTemplate{.id = 150, .caption = {}, .size = CSize(300, 200), .styles = {"child"}, .controls = {scrollBar}});
+    CDialog dialog(CDialogTemplate{
+        .id = 150, .caption = {}, .size = CSize(300, 200), .styles = {"child"}, .controls = {scrollBar}});
     ASSERT_TRUE(dialog.Create(&frame));
     CWnd view;
     ASSERT_TRUE(view.CreateChild(&dialog, CRect(0, 0, 280, 170), 1201, WS_VISIBLE | WS_VSCROLL));

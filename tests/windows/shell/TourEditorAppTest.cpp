@@ -33,7 +33,7 @@ std::unique_ptr<CSceneRecord> Scene(const char* imagePath)
     return scene;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(TourEditorApp, SceneViewerIgnoresTheMouseAndOnlyThePathViewerShowsItsButtons)
 {
@@ -49,8 +49,8 @@ TEST_F(TourEditorApp, SceneViewerIgnoresTheMouseAndOnlyThePathViewerShowsItsButt
 
 TEST_F(TourEditorApp, ScenePagesAndPublishPageAreEnabledOnceTheProjectHasAScene)
 {
-    const int scenePages[] = {ID_SHOW_SCENE_VIEW_PAGE, ID_SHOW_TOUR_PATH_PAGE, ID_SHOW_HOTSPOT_PAGE,
-                              ID_SHOW_MAP_PAGE, ID_SHOW_PUBLISH_PAGE};
+    const int scenePages[] = {ID_SHOW_SCENE_VIEW_PAGE, ID_SHOW_TOUR_PATH_PAGE, ID_SHOW_HOTSPOT_PAGE, ID_SHOW_MAP_PAGE,
+                              ID_SHOW_PUBLISH_PAGE};
     for (int id : scenePages) {
         EXPECT_EQ(m_app->RouteUpdate(id).Enabled(), std::optional<bool>(false)) << id;
     }

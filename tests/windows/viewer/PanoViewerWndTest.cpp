@@ -1,12 +1,12 @@
 #include "tests/panorama/viewer/ViewerTestSupport.h"
 #include "tests/support/GuiTestHelpers.h"
 
-#include "panorama/PanoViewer.h"
-#include "windows/viewer/PanoViewerWnd.h"
-#include "windows/viewer/PanoViewerWndFactory.h"
 #include "gdi/DC.h"
+#include "panorama/PanoViewer.h"
 #include "res/ResourceLibrary.h"
 #include "ui/FrameWnd.h"
+#include "windows/viewer/PanoViewerWnd.h"
+#include "windows/viewer/PanoViewerWndFactory.h"
 
 #include <gtest/gtest.h>
 
