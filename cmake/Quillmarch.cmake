@@ -2,15 +2,27 @@
 #
 # qm_library(<name> LEVEL <n> [WX] [DEPS <targets...>])
 #   Defines the static library qm_<name> from the .cpp files of the current
-#   folder and its sub-folders (src/<name>/). A library without WX is a model library: it gets
-#   no wxWidgets include path, and qm_verify_layers() fails the configure step
-#   when it links wxWidgets or a library of its own level or above.
+#   folder and its sub-folders (src/<name>/). A library without WX is a model
+#   library: it gets no wxWidgets include path, and qm_verify_layers() fails
+#   the configure step when it links wxWidgets or a library of its own level
+#   or above.
 
-set(QM_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
+get_filename_component(QM_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. REALPATH)
 set_property(GLOBAL PROPERTY QM_LIBRARIES "")
 
-set(QM_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# Warnings are errors everywhere. Unused parameters stay allowed: they are the
+# no-op overrides of tool and listener interfaces. Tests drop -Wshadow (the
+# fixture macros rebind `node` in nested scopes on purpose) and GCC 12's false
+# -Wrestrict on std::string.
+set(QM_WARNINGS -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wsuggest-override -Wold-style-cast
+  -Wimplicit-fallthrough -Wno-unused-parameter -Werror)
+set(QM_TEST_WARNINGS -Wno-shadow -Wno-restrict)
 set(QM_SANITIZE_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+# Window code runs the same sanitizers without the vptr check: GCC 12 reports
+# the closure of a std::function handler capturing `this` in place of the
+# window it points to (the window object is intact, a debugger shows the right
+# pointer), which would fail every command handler of a window.
+set(QM_WX_SANITIZE_FLAGS ${QM_SANITIZE_FLAGS} -fno-sanitize=vptr)
 
 function(qm_common_options target)
   target_compile_options(${target} PRIVATE ${QM_WARNINGS})
@@ -37,7 +49,9 @@ function(qm_library name)
     add_library(${target} STATIC ${sources})
     qm_common_options(${target})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
-    if(QM_SANITIZE AND NOT ARG_WX)
+    if(QM_SANITIZE AND ARG_WX)
+      target_compile_options(${target} PRIVATE ${QM_WX_SANITIZE_FLAGS})
+    elseif(QM_SANITIZE)
       target_compile_options(${target} PRIVATE ${QM_SANITIZE_FLAGS})
     endif()
   else()
@@ -74,13 +88,16 @@ function(qm_test name)
   set(target test_${name})
   add_executable(${target} ${sources})
   qm_common_options(${target})
+  target_compile_options(${target} PRIVATE ${QM_TEST_WARNINGS})
   # Test headers are included from the repository root ("tests/...").
   target_include_directories(${target} PRIVATE ${QM_SOURCE_ROOT})
   target_compile_definitions(${target} PRIVATE
     QM_TEST_DATA_DIR="${QM_SOURCE_ROOT}/tests/data"
     QM_LANGUAGE_DIR="${CMAKE_BINARY_DIR}/language"
     QM_RUNTIME_DIR="${QM_SOURCE_ROOT}/runtime")
-  if(QM_SANITIZE AND NOT ARG_GUI)
+  if(QM_SANITIZE AND ARG_GUI)
+    target_compile_options(${target} PRIVATE ${QM_WX_SANITIZE_FLAGS})
+  elseif(QM_SANITIZE)
     target_compile_options(${target} PRIVATE ${QM_SANITIZE_FLAGS})
   endif()
   if(ARG_GUI)

@@ -100,7 +100,7 @@ const CSkinKind<CButtonSetElement>& CButtonSetElement::Kind()
                                            CString stored = BindAs<C>(parent).GetLinkImage();
                                            e.SetLinkImage(resolve ? resolve(stored, CSkinPathRole::kLink) : stored);
                                        }};
-    auto whenKind = [](int kind) { return [kind](const E& e) { return IsKind(e, kind); }; };
+    auto whenKind = [](int wanted) { return [wanted](const E& e) { return IsKind(e, wanted); }; };
     static const CSkinKind<E> table{
         IDS_BUTTON_POSITION_DESC,
         IDS_BUTTON_SIZE_DESC,
