@@ -1,4 +1,4 @@
-#include "tests/panorama/viewer/ViewerTestSupport.h"
+#include "tests/panorama/ViewerTestSupport.h"
 #include "tests/support/GuiTestHelpers.h"
 
 #include "gdi/DC.h"

@@ -14,7 +14,7 @@
 #include "services/NavigateCommand.h"
 #include "services/PathCursorListener.h"
 #include "services/ScriptedMessageBoxPresenter.h"
-#include "tests/panorama/render/RenderTestSupport.h"
+#include "tests/panorama/RenderTestSupport.h"
 
 #include <filesystem>
 #include <fstream>
