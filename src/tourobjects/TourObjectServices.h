@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ScopedRegistration.h"
+
 // The one registration point through which the tour objects reach the
 // application's project and the pages that edit them. The application sets
 // the project once; the pages set themselves and their property panels when
@@ -27,3 +29,12 @@ void SetMapPropertyPanel(CPropertyPanelInterface* panel);
 CPropertyPanelInterface* GetMapPropertyPanel();
 void SetHotspotPropertyPanel(CPropertyPanelInterface* panel);
 CPropertyPanelInterface* GetHotspotPropertyPanel();
+
+// Each registers its object for the life of the scope, then the previous
+// one.
+using CScopedTourPathEditor = CScopedRegistration<CTourPathEditor, &GetTourPathEditor, &SetTourPathEditor>;
+using CScopedHotspotEditor = CScopedRegistration<CHotspotEditor, &GetHotspotEditor, &SetHotspotEditor>;
+using CScopedMapPropertyPanel =
+    CScopedRegistration<CPropertyPanelInterface, &GetMapPropertyPanel, &SetMapPropertyPanel>;
+using CScopedHotspotPropertyPanel =
+    CScopedRegistration<CPropertyPanelInterface, &GetHotspotPropertyPanel, &SetHotspotPropertyPanel>;

@@ -14,12 +14,11 @@ protected:
     void SetUp() override
     {
         CSkinElementTest::SetUp();
-        SetCurrentPropertyPanel(nullptr);
         rig.element.SetPropertyPanel(&panel);
     }
 
     CCanvasRig<CImageCanvasElement> rig{300, 200};
-    CTestPropertyPanel panel;
+    CTestPropertyPanel panel{false};
     CScratchFiles files;
 };
 

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,11 @@ inline void UseEnglishLibrary()
 // current panel while it exists.
 class CTestPropertyPanel : public CPropertyPanelInterface {
 public:
-    CTestPropertyPanel() { SetCurrentPropertyPanel(this); }
-    ~CTestPropertyPanel() override
+    // A page's own panel (`current` false) is not made the current one.
+    explicit CTestPropertyPanel(bool current = true)
     {
-        if (GetCurrentPropertyPanel() == this) {
-            SetCurrentPropertyPanel(nullptr);
+        if (current) {
+            m_scope.emplace(*this);
         }
     }
 
@@ -109,6 +110,8 @@ private:
             Collect(row->GetChild(i), all);
         }
     }
+
+    std::optional<CScopedCurrentPropertyPanel> m_scope;
 };
 
 // The names and texts of an element's children, in document order:

@@ -39,13 +39,6 @@ protected:
             project.GetPathDrawing().Add(std::move(track));
         }
         tourPath.paths = &project.GetPathDrawing();
-        SetHotspotPropertyPanel(&scenePanel);
-        SetMapPropertyPanel(&mapPanel);
-    }
-    ~HotspotPropertiesTest() override
-    {
-        SetHotspotPropertyPanel(nullptr);
-        SetMapPropertyPanel(nullptr);
     }
 
     CTourProject project;
@@ -56,6 +49,8 @@ protected:
 
 private:
     CRegisteredServices m_services;
+    CScopedHotspotPropertyPanel m_scenePanelScope{scenePanel};
+    CScopedMapPropertyPanel m_mapPanelScope{mapPanel};
 };
 
 } // namespace

@@ -116,15 +116,17 @@ bool CHotspotEditorDouble::IsHotspotSelected(const CDrawObject* hotspot) const
 
 CRegisteredServices::CRegisteredServices(CTourPathEditor* tourPath, CHotspotEditor* hotspots, CTourProject* project)
 {
-    SetTourPathEditor(tourPath);
-    SetHotspotEditor(hotspots);
+    if (tourPath) {
+        m_tourPath.emplace(*tourPath);
+    }
+    if (hotspots) {
+        m_hotspots.emplace(*hotspots);
+    }
     SetTourObjectProject(project);
 }
 
 CRegisteredServices::~CRegisteredServices()
 {
-    SetTourPathEditor(nullptr);
-    SetHotspotEditor(nullptr);
     SetTourObjectProject(nullptr);
 }
 

@@ -25,6 +25,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -59,7 +60,7 @@ protected:
         std::ofstream(m_folder / "language.ini") << "[startup]\nstartup=33\nlaststartup=33\n";
         m_languages.SetLanguageFolder(m_folder.string().c_str());
 
-        SetMainWindowServices(&m_room);
+        m_roomScope.emplace(m_room);
         ASSERT_TRUE(m_frame.CreateFrame("Quillmarch", CRect(0, 0, 1024, 768)));
         m_frame.ShowWindow(SW_SHOW);
         m_frame.GetWx()->SetSize(0, 0, 1024, 768);
@@ -69,7 +70,7 @@ protected:
     {
         m_frame.DestroyWindow();
         guitest::Pump(50);
-        SetMainWindowServices(nullptr);
+        m_roomScope.reset();
         fs::remove_all(m_folder);
     }
 
@@ -86,6 +87,7 @@ protected:
     CLanguageManager m_languages;
     CMainFrame m_frame{m_languages};
     CFrameRoom m_room{m_frame};
+    std::optional<CScopedMainWindowServices> m_roomScope;
 };
 
 } // namespace
