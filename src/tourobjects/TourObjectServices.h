@@ -2,20 +2,16 @@
 
 #include "base/ScopedRegistration.h"
 
-// The one registration point through which the tour objects reach the
-// application's project and the pages that edit them. The application sets
-// the project once; the pages set themselves and their property panels when
-// their dialogs are initialised. Every pointer may be null (not yet set, or
-// in tests), and the objects then skip what needs it. Used on the
-// user-interface thread only; nothing here is owned.
+// The registrations through which the tour objects reach the pages that
+// edit them: the pages set themselves and their property panels when their
+// dialogs are initialised. Every pointer may be null (not yet set, or in
+// tests), and the objects then skip what needs it. Used on the
+// user-interface thread only; nothing here is owned. (The project is no
+// registration: each object is given the one it belongs to.)
 
 class CHotspotEditor;
 class CPropertyPanelInterface;
 class CTourPathEditor;
-class CTourProject;
-
-void SetTourObjectProject(CTourProject* project);
-CTourProject* GetTourObjectProject();
 
 void SetTourPathEditor(CTourPathEditor* editor);
 CTourPathEditor* GetTourPathEditor();

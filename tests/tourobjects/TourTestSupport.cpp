@@ -114,7 +114,7 @@ bool CHotspotEditorDouble::IsHotspotSelected(const CDrawObject* hotspot) const
     return std::find(selected.begin(), selected.end(), hotspot) != selected.end();
 }
 
-CRegisteredServices::CRegisteredServices(CTourPathEditor* tourPath, CHotspotEditor* hotspots, CTourProject* project)
+CRegisteredServices::CRegisteredServices(CTourPathEditor* tourPath, CHotspotEditor* hotspots)
 {
     if (tourPath) {
         m_tourPath.emplace(*tourPath);
@@ -122,15 +122,11 @@ CRegisteredServices::CRegisteredServices(CTourPathEditor* tourPath, CHotspotEdit
     if (hotspots) {
         m_hotspots.emplace(*hotspots);
     }
-    SetTourObjectProject(project);
 }
 
-CRegisteredServices::~CRegisteredServices()
-{
-    SetTourObjectProject(nullptr);
-}
+CRegisteredServices::~CRegisteredServices() = default;
 
-CTimelineFixture::CTimelineFixture() : m_services(&editor, nullptr, nullptr)
+CTimelineFixture::CTimelineFixture() : m_services(&editor, nullptr)
 {
     UseEnglishLibrary();
     SetPathGridStep(10);

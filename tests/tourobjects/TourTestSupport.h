@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-class CTourProject;
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,11 +111,11 @@ public:
     std::vector<std::string> calls;
 };
 
-// Registers the doubles that are given (and a project) for a test and
-// unregisters them afterwards.
+// Registers the doubles that are given for a test and unregisters them
+// afterwards.
 class CRegisteredServices {
 public:
-    CRegisteredServices(CTourPathEditor* tourPath, CHotspotEditor* hotspots, CTourProject* project);
+    CRegisteredServices(CTourPathEditor* tourPath, CHotspotEditor* hotspots);
     ~CRegisteredServices();
     CRegisteredServices(const CRegisteredServices&) = delete;
     CRegisteredServices& operator=(const CRegisteredServices&) = delete;

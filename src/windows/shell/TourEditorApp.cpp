@@ -77,7 +77,6 @@ bool CTourEditorApp::InitInstance()
     SetMessageBoxPresenter(&m_presenter);
     InitFolders();
     m_hasFile = false;
-    SetTourObjectProject(&m_project);
     SetSkinEnvironment(&m_project, GetSkinWindow());
     // Without libsodium there is no codec to give; the controller then
     // tries to make its own when a run needs a password.
@@ -160,8 +159,6 @@ void CTourEditorApp::ReleaseServices()
     m_publishController.Stop();
     m_publishController.WaitForRun();
     m_publishController.SetStatusListener(nullptr);
-    if (GetTourObjectProject() == &m_project)
-        SetTourObjectProject(nullptr);
     if (GetSkinProject() == &m_project)
         SetSkinEnvironment(nullptr, GetSkinWindow());
     SetMainWnd(nullptr);

@@ -50,7 +50,6 @@ protected:
     LinkMapCanvasTest() : host(HostTemplate())
     {
         SetResourceModule(CResourceLibrary::Load(QM_LANGUAGE_DIR "/English.lang"));
-        SetTourObjectProject(&project);
         for (const char* name : {"hall", "garden"}) {
             auto scene = std::make_unique<CSceneRecord>();
             scene->imagePath = CString("/tour/") + name + ".jpg";
@@ -72,7 +71,6 @@ protected:
     ~LinkMapCanvasTest() override
     {
         host.DestroyWindow();
-        SetTourObjectProject(nullptr);
         SetResourceModule(nullptr);
     }
 
@@ -82,8 +80,8 @@ protected:
     CScopedResourceSource sourceScope{source};
     CScopedHotspotEditor hotspotPageScope{hotspotPage};
     CDialog host;
-    CLinkMapCanvas linkMap;
-    CLinkMapTool tool;
+    CLinkMapCanvas linkMap{project};
+    CLinkMapTool tool{project};
 };
 
 } // namespace

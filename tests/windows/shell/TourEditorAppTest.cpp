@@ -2,7 +2,6 @@
 
 #include "services/CommandIds.h"
 #include "skin/SkinEnvironment.h"
-#include "tourobjects/TourObjectServices.h"
 
 #include <gtest/gtest.h>
 
@@ -67,11 +66,8 @@ TEST_F(TourEditorApp, ShutDownLeavesAProjectThatIsNotItsOwnRegistered)
 {
     // The app only clears the registrations that point at its own project.
     CTourProject other;
-    SetTourObjectProject(&other);
     SetSkinEnvironment(&other, nullptr);
     m_app->ExitInstance();
-    EXPECT_EQ(GetTourObjectProject(), &other);
     EXPECT_EQ(GetSkinProject(), &other);
-    SetTourObjectProject(nullptr);
     SetSkinEnvironment(nullptr, nullptr);
 }
