@@ -5,6 +5,7 @@
 #include "res/ResourceLibrary.h"
 #include "services/FileUtilities.h"
 #include "skin/ButtonSetElement.h"
+#include "skin/ListboxElement.h"
 #include "tests/projectfiles/ProjectFixture.h"
 #include "tourobjects/Hotspot.h"
 #include "tourobjects/PathFrame.h"
@@ -205,4 +206,19 @@ TEST_F(ProjectRoundTripTest, TheObjectsReadBelongToTheProjectOpened)
         }
     }
     EXPECT_GT(frames, 0);
+
+    // The skin's elements belong to the skin window they were read into.
+    int bound = 0;
+    const CDrawing& skin = reopened.project.GetSkinDrawing();
+    for (int i = 0; i < skin.GetCount(); ++i) {
+        if (const auto* button = dynamic_cast<const CButtonSetElement*>(skin.GetAt(i))) {
+            EXPECT_EQ(button->GetSkinWindow(), &reopened.services->window);
+            ++bound;
+        }
+        if (const auto* list = dynamic_cast<const CListboxElement*>(skin.GetAt(i))) {
+            EXPECT_EQ(list->GetSkinWindow(), &reopened.services->window);
+            ++bound;
+        }
+    }
+    EXPECT_GT(bound, 1);
 }

@@ -5,7 +5,6 @@
 #include "services/CommandIds.h"
 #include "services/PasswordCodec.h"
 #include "services/StartupChecks.h"
-#include "skin/SkinEnvironment.h"
 #include "tourobjects/SceneViewData.h"
 #include "tourobjects/TourObjectServices.h"
 #include "windows/shell/LanguageSubMenu.h"
@@ -77,7 +76,6 @@ bool CTourEditorApp::InitInstance()
     SetMessageBoxPresenter(&m_presenter);
     InitFolders();
     m_hasFile = false;
-    SetSkinEnvironment(&m_project, GetSkinWindow());
     // Without libsodium there is no codec to give; the controller then
     // tries to make its own when a run needs a password.
     try {
@@ -159,8 +157,6 @@ void CTourEditorApp::ReleaseServices()
     m_publishController.Stop();
     m_publishController.WaitForRun();
     m_publishController.SetStatusListener(nullptr);
-    if (GetSkinProject() == &m_project)
-        SetSkinEnvironment(nullptr, GetSkinWindow());
     SetMainWnd(nullptr);
     m_workspace = nullptr;
     m_mainFrame.reset();

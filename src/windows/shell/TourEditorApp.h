@@ -32,8 +32,7 @@ class CWorkspaceDlg;
 //
 // Start-up: the message-box presenter; the folders; the language library
 // (without one the program ends after the EM060 box) and the resource
-// source over it; the project as the tour objects' and skin elements'
-// project; the maximised main frame from resource 128 with icons
+// source over it; the maximised main frame from resource 128 with icons
 // 224 and 225; the installation check; the title; the language menu.
 class CTourEditorApp : public CWinApp, public CDefaultVisitor, public CMainWindowServices, public CFolderServices {
 public:

@@ -1,7 +1,6 @@
 #include "windows/shell/TourEditorApp.h"
 
 #include "services/CommandIds.h"
-#include "skin/SkinEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -60,14 +59,4 @@ TEST_F(TourEditorApp, ScenePagesAndPublishPageAreEnabledOnceTheProjectHasAScene)
     for (int id : scenePages) {
         EXPECT_NE(m_app->RouteUpdate(id).Enabled(), std::optional<bool>(false)) << id;
     }
-}
-
-TEST_F(TourEditorApp, ShutDownLeavesAProjectThatIsNotItsOwnRegistered)
-{
-    // The app only clears the registrations that point at its own project.
-    CTourProject other;
-    SetSkinEnvironment(&other, nullptr);
-    m_app->ExitInstance();
-    EXPECT_EQ(GetSkinProject(), &other);
-    SetSkinEnvironment(nullptr, nullptr);
 }
