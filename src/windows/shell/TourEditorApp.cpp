@@ -71,6 +71,15 @@ void CTourEditorApp::BuildSceneViewData(const CString& imagePath, CPanoViewerInt
     ::BuildSceneViewData(m_project, imagePath, viewer, GetHotspotEditor());
 }
 
+CPasswordCodec& CTourEditorApp::GetPasswordCodec()
+{
+    if (!m_passwordCodec) {
+        m_passwordCodec = std::make_unique<CPasswordCodec>();
+        m_publishController.SetPasswordCodec(m_passwordCodec.get());
+    }
+    return *m_passwordCodec;
+}
+
 bool CTourEditorApp::InitInstance()
 {
     SetMessageBoxPresenter(&m_presenter);
@@ -120,7 +129,7 @@ bool CTourEditorApp::InitInstance()
 
 bool CTourEditorApp::CreateMainFrame()
 {
-    m_mainFrame = std::make_unique<CMainFrame>(m_languageManager);
+    m_mainFrame = std::make_unique<CMainFrame>(m_languageManager, *this);
     if (!m_mainFrame->CreateFrame(MakeWindowTitle(""), WorkArea())) {
         m_mainFrame.reset();
         return false;

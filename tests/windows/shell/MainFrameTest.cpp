@@ -1,3 +1,4 @@
+#include "DocumentOwnerDouble.h"
 #include "EnglishLibrary.h"
 #include "tests/support/GuiTestHelpers.h"
 
@@ -85,7 +86,8 @@ protected:
     CScopedMessageBoxPresenter m_presenterScope{m_presenter};
     fs::path m_folder;
     CLanguageManager m_languages;
-    CMainFrame m_frame{m_languages};
+    CDocumentOwnerDouble m_owner;
+    CMainFrame m_frame{m_languages, m_owner};
     CFrameRoom m_room{m_frame};
     std::optional<CScopedMainWindowServices> m_roomScope;
 };

@@ -60,3 +60,20 @@ TEST_F(TourEditorApp, ScenePagesAndPublishPageAreEnabledOnceTheProjectHasAScene)
         EXPECT_NE(m_app->RouteUpdate(id).Enabled(), std::optional<bool>(false)) << id;
     }
 }
+
+TEST_F(TourEditorApp, AsTheDocumentsOwnerItGivesItsOwnPartsAndAlwaysACodec)
+{
+    CDocumentOwner& owner = *m_app;
+    EXPECT_EQ(&owner.GetProject(), &m_app->GetProject());
+    EXPECT_EQ(&owner.GetCommandChecks(), &m_app->GetCommandChecks());
+    EXPECT_EQ(&owner.GetVisitor(), static_cast<CSkinElementVisitor*>(m_app.get()));
+    EXPECT_EQ(&owner.GetMainWindowServices(), static_cast<CMainWindowServices*>(m_app.get()));
+    EXPECT_EQ(&owner.GetFolderServices(), static_cast<CFolderServices*>(m_app.get()));
+    // Without start-up no codec was made: the first file that needs one
+    // gets one, and the same one from then on.
+    CPasswordCodec& codec = owner.GetPasswordCodec();
+    EXPECT_EQ(&owner.GetPasswordCodec(), &codec);
+
+    owner.SetSkinElementFlags(CSkinElementFlags{false, true});
+    EXPECT_EQ(m_app->GetSkinElementFlags(), (CSkinElementFlags{false, true}));
+}
