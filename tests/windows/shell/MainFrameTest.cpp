@@ -184,6 +184,10 @@ TEST_F(MainFrame, WorkspaceShowsEachPageInTurn)
     workspace.RouteCommand(IDOK);
     workspace.RouteCommand(IDCANCEL);
     EXPECT_TRUE(workspace.IsWindowVisible());
+    // Nor do they close the page shown.
+    workspace.GetMapPage().RouteCommand(IDOK);
+    workspace.GetMapPage().RouteCommand(IDCANCEL);
+    EXPECT_TRUE(workspace.GetMapPage().IsWindowVisible());
 
     // Later paints do not make a second workspace.
     wxWindow* window = workspace.GetWx();
