@@ -13,9 +13,11 @@
 
 namespace {
 
-std::unique_ptr<CCompassHotspot> ReadCompass(const CCompassHotspotType& element, const CString& projectPath)
+std::unique_ptr<CCompassHotspot> ReadCompass(const CCompassHotspotType& element, const CString& projectPath,
+                                             const CTourProject& owner)
 {
     auto compass = std::make_unique<CCompassHotspot>();
+    compass->SetProject(&owner);
     compass->AssignNumber();
     CSizeType size = element.GetSize();
     CLocationType position = element.GetPosition();
@@ -29,12 +31,14 @@ std::unique_ptr<CCompassHotspot> ReadCompass(const CCompassHotspotType& element,
 }
 
 // The four hotspot kinds, then the compass: the one made last is kept.
-std::unique_ptr<CHotspot> LoadMapObject(const CMapHotspotElementType& entry, const CString& projectPath)
+std::unique_ptr<CHotspot> LoadMapObject(const CMapHotspotElementType& entry, const CString& projectPath,
+                                        const CTourProject& owner)
 {
     std::unique_ptr<CHotspot> kept =
-        ReadHotspotEntry<CMapImageHotspot, CMapSoundHotspot, CMapUrlHotspot, CMapTourHotspot>(entry, projectPath);
+        ReadHotspotEntry<CMapImageHotspot, CMapSoundHotspot, CMapUrlHotspot, CMapTourHotspot>(entry, projectPath,
+                                                                                              owner);
     if (entry.GetCompassHotspotCount() > 0)
-        kept = ReadCompass(entry.GetCompassHotspot(), projectPath);
+        kept = ReadCompass(entry.GetCompassHotspot(), projectPath, owner);
     return kept;
 }
 
@@ -55,12 +59,12 @@ CMapType SaveMap(const CDrawing& map, const CString& mapImage, const CString& pr
     return element;
 }
 
-CStagedMap LoadProjectMap(const CMapType& map, const CString& projectPath)
+CStagedMap LoadProjectMap(const CMapType& map, const CString& projectPath, const CTourProject& owner)
 {
     CStagedMap staged;
     CMapHotspotType hotspots = map.GetMapHotspot();
     for (int i = 0; i < hotspots.GetMapHotspotElementCount(); ++i) {
-        std::unique_ptr<CHotspot> object = LoadMapObject(hotspots.GetMapHotspotElementAt(i), projectPath);
+        std::unique_ptr<CHotspot> object = LoadMapObject(hotspots.GetMapHotspotElementAt(i), projectPath, owner);
         if (object) {
             object->ReloadResources();
             staged.objects.push_back(std::move(object));

@@ -8,6 +8,7 @@
 
 class CDrawObject;
 class CDrawing;
+class CTourProject;
 
 // The Map element: MapHotspot with one entry per object of the map drawing
 // (each from its own map save), then FilePath, the map picture relative to
@@ -23,9 +24,10 @@ struct CStagedMap {
 
 // Each entry's kinds present are made in the order image, sound, URL, tour,
 // compass, each numbered before it reads its fields; the one made last is
-// kept and reloads its pictures. Paths are made absolute against
-// `projectPath`. A missing child throws the binding's exception.
-CStagedMap LoadProjectMap(const CMapType& map, const CString& projectPath);
+// kept and reloads its pictures. The objects are of the project `owner`
+// that they will join. Paths are made absolute against `projectPath`. A
+// missing child throws the binding's exception.
+CStagedMap LoadProjectMap(const CMapType& map, const CString& projectPath, const CTourProject& owner);
 
 // The LinkMap element: one LinkMapNode per node of the link-map drawing,
 // in drawing order.

@@ -103,10 +103,10 @@ CFileNotices OpenProject(const CString& path, CTourProject& project, bool addToR
     CProjectRootType root(document.Load(path.str()));
     CStagedProject staged;
     staged.skin = LoadProjectSkin(root.GetSkin(), path);
-    staged.scenes = LoadProjectScenes(root.GetSceneSet(), path);
-    staged.timeline = LoadProjectTourPaths(root.GetTourPathSet(), path, services.GetTimelineWidth());
+    staged.scenes = LoadProjectScenes(root.GetSceneSet(), path, project);
+    staged.timeline = LoadProjectTourPaths(root.GetTourPathSet(), path, services.GetTimelineWidth(), project);
     staged.linkMap = LoadProjectLinkMap(root.GetLinkMap(), path);
-    staged.map = LoadProjectMap(root.GetMap(), path);
+    staged.map = LoadProjectMap(root.GetMap(), path, project);
     staged.passwordsRead =
         LoadProjectPublishOptions(root.GetPublishOption(), path, staged.settings, services.GetPasswordCodec());
 

@@ -40,7 +40,7 @@ CString ReadDescription(const CSchemaString& stored)
     }
 }
 
-std::unique_ptr<CSceneRecord> LoadScene(const CSceneType& scene, const CString& projectPath)
+std::unique_ptr<CSceneRecord> LoadScene(const CSceneType& scene, const CString& projectPath, const CTourProject& owner)
 {
     auto record = std::make_unique<CSceneRecord>();
     record->imagePath = AbsoluteValue(projectPath, scene.GetFilePath());
@@ -61,7 +61,7 @@ std::unique_ptr<CSceneRecord> LoadScene(const CSceneType& scene, const CString& 
     for (int i = 0; i < hotspots.GetSceneHotspotElementCount(); ++i) {
         std::unique_ptr<CHotspot> hotspot =
             ReadHotspotEntry<CSceneImageHotspot, CSceneSoundHotspot, CSceneUrlHotspot, CSceneTourHotspot>(
-                hotspots.GetSceneHotspotElementAt(i), projectPath);
+                hotspots.GetSceneHotspotElementAt(i), projectPath, owner);
         if (hotspot) {
             hotspot->ReloadResources();
             record->hotspots.Add(std::move(hotspot));
@@ -102,11 +102,12 @@ CSceneType SaveScene(int index, const CTourProject& scenes, const CString& proje
     return scene;
 }
 
-std::vector<std::unique_ptr<CSceneRecord>> LoadProjectScenes(const CSceneSetType& sceneSet, const CString& projectPath)
+std::vector<std::unique_ptr<CSceneRecord>> LoadProjectScenes(const CSceneSetType& sceneSet, const CString& projectPath,
+                                                             const CTourProject& owner)
 {
     std::vector<std::unique_ptr<CSceneRecord>> scenes;
     for (int i = 0; i < sceneSet.GetSceneCount(); ++i) {
-        scenes.push_back(LoadScene(sceneSet.GetSceneAt(i), projectPath));
+        scenes.push_back(LoadScene(sceneSet.GetSceneAt(i), projectPath, owner));
     }
     return scenes;
 }

@@ -15,6 +15,8 @@ class CTourProject;
 CSceneType SaveScene(int index, const CTourProject& scenes, const CString& projectPath);
 
 // Every Scene of the set as a new record, in file order, with its hotspots
-// (numbered as they are read) and its paths made absolute against
-// `projectPath`. A missing child throws the binding's exception.
-std::vector<std::unique_ptr<CSceneRecord>> LoadProjectScenes(const CSceneSetType& sceneSet, const CString& projectPath);
+// (numbered as they are read, of the project `owner` that the records will
+// join) and its paths made absolute against `projectPath`. A missing child
+// throws the binding's exception.
+std::vector<std::unique_ptr<CSceneRecord>> LoadProjectScenes(const CSceneSetType& sceneSet, const CString& projectPath,
+                                                             const CTourProject& owner);

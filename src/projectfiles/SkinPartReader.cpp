@@ -10,6 +10,7 @@
 #include "skin/ListboxElement.h"
 #include "skin/MapElement.h"
 #include "skin/SceneDescriptionElement.h"
+#include "skin/SkinWindowBinding.h"
 #include "skin/StatusbarElement.h"
 #include "skin/TextLinkSetElement.h"
 #include "skin/ThumbnailElement.h"
@@ -112,8 +113,10 @@ void ReplaceSkin(CStagedSkin& staged, CWindowElement& window, CDrawing& skinDraw
     window.LoadXml(staged.window, resolve);
     window.ReloadResources();
     skinDrawing.RemoveAll();
-    for (auto& element : staged.elements)
+    for (auto& element : staged.elements) {
+        BindToSkinWindow(*element, window);
         skinDrawing.Add(std::move(element));
+    }
     staged.elements.clear();
     services.SetSkinElementFlags(staged.flags);
 }

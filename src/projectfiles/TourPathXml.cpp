@@ -62,9 +62,11 @@ int KeyframeX(int time)
     return static_cast<int>(std::clamp<long long>(x, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-std::unique_ptr<CPathFrame> LoadKeyframe(const CFrameType& element, int y, const CString& projectPath)
+std::unique_ptr<CPathFrame> LoadKeyframe(const CFrameType& element, int y, const CString& projectPath,
+                                         const CTourProject& owner)
 {
     auto frame = std::make_unique<CPathFrame>(KeyframeX(element.GetTime()), y, GetPathGridStep(), GetPathRowHeight());
+    frame->SetProject(&owner);
     frame->SetFileName(AbsoluteValue(projectPath, element.GetFileName()));
     frame->SetDirection(element.GetDirection());
     frame->SetFov(element.GetFov());
@@ -95,7 +97,8 @@ CTourPathSetType SaveTourPaths(const CDrawing& paths, const CDrawing& keyframes,
     return pathSet;
 }
 
-CStagedTimeline LoadProjectTourPaths(const CTourPathSetType& pathSet, const CString& projectPath, int timelineWidth)
+CStagedTimeline LoadProjectTourPaths(const CTourPathSetType& pathSet, const CString& projectPath, int timelineWidth,
+                                     const CTourProject& owner)
 {
     CStagedTimeline timeline;
     const CString defaultPath = pathSet.GetDefaultPath();
@@ -115,7 +118,7 @@ CStagedTimeline LoadProjectTourPaths(const CTourPathSetType& pathSet, const CStr
         if (!track->IsLocked())
             track->ToggleLock();
         for (int k = 0; k < path.GetFrameSetCount(); ++k) {
-            timeline.keyframes.push_back(LoadKeyframe(path.GetFrameSetAt(k), track->GetY(), projectPath));
+            timeline.keyframes.push_back(LoadKeyframe(path.GetFrameSetAt(k), track->GetY(), projectPath, owner));
         }
         timeline.tracks.push_back(std::move(track));
     }

@@ -9,6 +9,7 @@
 class CDrawing;
 class CPathFrame;
 class CPathTrack;
+class CTourProject;
 
 // The TourPathSet element: one Path per track of the path drawing, in row
 // order, each with the keyframes of its row in time order (equal times in
@@ -25,6 +26,8 @@ struct CStagedTimeline {
     std::vector<std::unique_ptr<CPathFrame>> keyframes;
 };
 
-// Reads every Path with its keyframes, paths made absolute against
-// `projectPath`. A missing child throws the binding's exception.
-CStagedTimeline LoadProjectTourPaths(const CTourPathSetType& pathSet, const CString& projectPath, int timelineWidth);
+// Reads every Path with its keyframes (of the project `owner` that they will
+// join), paths made absolute against `projectPath`. A missing child throws
+// the binding's exception.
+CStagedTimeline LoadProjectTourPaths(const CTourPathSetType& pathSet, const CString& projectPath, int timelineWidth,
+                                     const CTourProject& owner);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ScopedRegistration.h"
+
 class CPropertyPanelInterface;
 
 // The one property inspector that the drawables of the editor pages fill.
@@ -8,3 +10,7 @@ class CPropertyPanelInterface;
 // user-interface thread only.
 void SetCurrentPropertyPanel(CPropertyPanelInterface* panel);
 CPropertyPanelInterface* GetCurrentPropertyPanel();
+
+// Installs a panel for the life of the scope, then the previous one.
+using CScopedCurrentPropertyPanel =
+    CScopedRegistration<CPropertyPanelInterface, &GetCurrentPropertyPanel, &SetCurrentPropertyPanel>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ScopedRegistration.h"
 #include "services/MainWindowServices.h"
 
 // Where model code finds the application's services: the application object
@@ -8,3 +9,7 @@
 // only.
 void SetMainWindowServices(CMainWindowServices* services);
 CMainWindowServices* GetMainWindowServices();
+
+// Installs services for the life of the scope, then the previous ones.
+using CScopedMainWindowServices =
+    CScopedRegistration<CMainWindowServices, &GetMainWindowServices, &SetMainWindowServices>;

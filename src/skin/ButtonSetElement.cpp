@@ -5,7 +5,6 @@
 #include "services/PlaceholderText.h"
 #include "skin/ButtonKindCounters.h"
 #include "skin/PictureSize.h"
-#include "skin/SkinEnvironment.h"
 #include "skin/SkinPaths.h"
 #include "skin/SkinStringIds.h"
 #include "skin/TextAlignChoices.h"
@@ -21,10 +20,10 @@ bool IsKind(const CButtonSetElement& button, int kind)
 }
 
 // The names of the project's tour paths, in row order.
-std::vector<CString> TourPathNames()
+std::vector<CString> TourPathNames(const CTourProject* project)
 {
     std::vector<CString> names;
-    if (const CTourProject* project = GetSkinProject()) {
+    if (project) {
         for (CDrawingIterator it = project->GetPathDrawing().CreateIterator(); !it.IsDone(); it.Next()) {
             names.push_back(it.CurrentItem()->GetName());
         }
@@ -78,7 +77,8 @@ const CSkinKind<CButtonSetElement>& CButtonSetElement::Kind()
                                              {"_blank", "_parent", "_self", "_top"}, &C::AddTarget, &C::GetTarget);
     static const auto tourPath = F::XmlText(&E::GetTourPath, &E::SetTourPath, &C::AddTourPath, &C::GetTourPath);
     static const CSkinRow<E> tourPathRow{[](const E& e) {
-                                             return MakeChoiceRow(IDS_BUTTON_TOURPATH, e.GetTourPath(), TourPathNames(),
+                                             return MakeChoiceRow(IDS_BUTTON_TOURPATH, e.GetTourPath(),
+                                                                  TourPathNames(e.GetSkinProject()),
                                                                   IDS_BUTTON_TOURPATH_DESC);
                                          },
                                          [](E& e, const CPropertyItem& row) { e.SetTourPath(row.GetTextValue()); }};
@@ -191,6 +191,7 @@ void CButtonSetElement::ApplyProperties()
 std::unique_ptr<CDrawObject> CButtonSetElement::Duplicate(int x, int y) const
 {
     auto copy = std::make_unique<CButtonSetElement>();
+    copy->SetSkinWindow(GetSkinWindow());
     copy->SetKind(m_kind);
     copy->m_color = m_color;
     copy->m_font = m_font;
@@ -215,6 +216,7 @@ std::unique_ptr<CDrawObject> CButtonSetElement::Duplicate(int x, int y) const
 std::unique_ptr<CDrawObject> CButtonSetElement::CreateAt(int x, int y) const
 {
     auto button = std::make_unique<CButtonSetElement>();
+    button->SetSkinWindow(GetSkinWindow());
     button->m_kind = m_kind;
     button->m_number = m_number;
     button->m_text = m_text;

@@ -5,7 +5,6 @@
 #include "props/PropertyPanelInterface.h"
 #include "res/ResourceLibrary.h"
 #include "skin/CanvasView.h"
-#include "skin/SkinEnvironment.h"
 #include "skin/SkinStringIds.h"
 #include "surface/Canvas.h"
 #include "surface/DesignSurface.h"
@@ -21,9 +20,8 @@ CSize CImageCanvasElement::GetPictureSize() const
 {
     const CDesignView* view = CanvasViewOf(*this);
     CString path = view ? view->GetBackgroundPath() : CString();
-    const CTourProject* project = GetSkinProject();
-    if (project && project->HasScene(path)) {
-        return {project->GetSceneImageWidth(path), project->GetSceneImageHeight(path)};
+    if (m_project && m_project->HasScene(path)) {
+        return {m_project->GetSceneImageWidth(path), m_project->GetSceneImageHeight(path)};
     }
     CDisplayPicture picture;
     picture.LoadFromFile(path);

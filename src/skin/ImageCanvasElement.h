@@ -6,6 +6,7 @@
 
 class CDesignView;
 class CPropertyPanelInterface;
+class CTourProject;
 
 // The canvas object of the pages whose surface shows a picture as its
 // background (the map page, the hotspot page): selected itself, it shows the
@@ -15,6 +16,9 @@ class CImageCanvasElement : public CCanvasObject {
 public:
     // The page's panel, set once it exists; not owned.
     void SetPropertyPanel(CPropertyPanelInterface* panel) { m_panel = panel; }
+    // The project whose scenes' sizes it knows; null (the default) knows
+    // none. Not owned.
+    void SetProject(const CTourProject* project) { m_project = project; }
 
     CString GetName() const override;
     // The size of the view's background picture: the project's size of the
@@ -27,5 +31,6 @@ public:
 
 private:
     CPropertyPanelInterface* m_panel = nullptr;
+    const CTourProject* m_project = nullptr;
     CPlacementRows m_rows;
 };

@@ -76,6 +76,7 @@ void CImageSetElement::ApplyProperties()
 std::unique_ptr<CDrawObject> CImageSetElement::Duplicate(int x, int y) const
 {
     auto copy = std::make_unique<CImageSetElement>();
+    copy->SetSkinWindow(GetSkinWindow());
     copy->SetBounds(x, y, GetWidth(), GetHeight());
     copy->AssignNumber();
     copy->m_image = m_image;

@@ -55,6 +55,7 @@ CString CLabelSetElement::GetName() const
 std::unique_ptr<CDrawObject> CLabelSetElement::Duplicate(int x, int y) const
 {
     auto copy = std::make_unique<CLabelSetElement>();
+    copy->SetSkinWindow(GetSkinWindow());
     copy->AssignNumber();
     copy->SetBounds(x, y, GetWidth(), GetHeight());
     copy->CopyTextFrom(*this);

@@ -67,13 +67,14 @@ void CListboxElement::DrawScrollBar(CDC& dc)
     int left = std::max(x + w - kBarWidth, x);
     int right = std::min(left + kBarWidth - 1, x + w);
 
-    CScrollBarLook::DrawTrack(dc, CRect(left, y + 2, x + w - 1, y + h - 1), CScrollBarLook::VerticalTrackColor());
+    CScrollBarLook::DrawTrack(dc, CRect(left, y + 2, x + w - 1, y + h - 1),
+                              CScrollBarLook::VerticalTrackColor(GetSkinWindow()));
     m_scrollBar.DrawArrow(dc, IDR_ARROW_UP, CRect(left, y + 1, right, std::min(y + 18, y + h)));
     int bottomTop = std::max(y + h - 17, y);
     m_scrollBar.DrawArrow(dc, IDR_ARROW_DOWN, CRect(left, bottomTop, right, std::min(bottomTop + 15, y + h)));
 
     constexpr float kThumbPlace = 0.382f;
     int thumbTop = std::max(static_cast<int>(static_cast<float>(y) + kThumbPlace * static_cast<float>(h) - 2.0f), y);
-    m_scrollBar.DrawThumb(dc, CScrollBarLook::VerticalBarImage(),
+    m_scrollBar.DrawThumb(dc, CScrollBarLook::VerticalBarImage(GetSkinWindow()),
                           CRect(left, thumbTop, right, std::min(thumbTop + 18, y + h)));
 }

@@ -4,30 +4,25 @@
 #include "gdi/EdgeFlags.h"
 #include "gdi/PenStyles.h"
 #include "services/PlaceholderText.h"
-#include "skin/SkinEnvironment.h"
 #include "skin/WindowElement.h"
 
-COLORREF CScrollBarLook::VerticalTrackColor()
+COLORREF CScrollBarLook::VerticalTrackColor(const CWindowElement* window)
 {
-    const CWindowElement* window = GetSkinWindow();
     return window ? window->GetVScrollBackColor() : kDefaultTrackColor;
 }
 
-CString CScrollBarLook::VerticalBarImage()
+CString CScrollBarLook::VerticalBarImage(const CWindowElement* window)
 {
-    const CWindowElement* window = GetSkinWindow();
     return window ? window->GetVScrollBarImage() : PlaceholderText(IDS_DEFAULT_IMAGE);
 }
 
-COLORREF CScrollBarLook::HorizontalTrackColor()
+COLORREF CScrollBarLook::HorizontalTrackColor(const CWindowElement* window)
 {
-    const CWindowElement* window = GetSkinWindow();
     return window ? window->GetHScrollBackColor() : kDefaultTrackColor;
 }
 
-CString CScrollBarLook::HorizontalBarImage()
+CString CScrollBarLook::HorizontalBarImage(const CWindowElement* window)
 {
-    const CWindowElement* window = GetSkinWindow();
     return window ? window->GetHScrollBarImage() : PlaceholderText(IDS_DEFAULT_IMAGE);
 }
 

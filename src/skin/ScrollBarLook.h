@@ -8,6 +8,7 @@
 #include <map>
 
 class CDC;
+class CWindowElement;
 
 // The look of a scroll bar that list boxes and thumbnail bars draw, taken
 // from the skin window element: its track colour and thumb picture (the
@@ -20,10 +21,10 @@ public:
 
     // The skin window's vertical (horizontal) bar; the defaults without a
     // window.
-    static COLORREF VerticalTrackColor();
-    static CString VerticalBarImage();
-    static COLORREF HorizontalTrackColor();
-    static CString HorizontalBarImage();
+    static COLORREF VerticalTrackColor(const CWindowElement* window);
+    static CString VerticalBarImage(const CWindowElement* window);
+    static COLORREF HorizontalTrackColor(const CWindowElement* window);
+    static CString HorizontalBarImage(const CWindowElement* window);
 
     // The track: a rectangle with a 2-pixel pen and a brush of the colour.
     static void DrawTrack(CDC& dc, const CRect& rect, COLORREF color);

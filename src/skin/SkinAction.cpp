@@ -3,7 +3,8 @@
 #include "props/PropertyNames.h"
 #include "skin/SkinPaths.h"
 
-CString ActionDisplayText(const CSkinAction& action)
+CString ActionDisplayText(const CSkinAction& action, const CTourProject* project)
 {
-    return ReferenceDisplayName(action.href, action.kind, action.imagePath, SceneDisplayName);
+    return ReferenceDisplayName(action.href, action.kind, action.imagePath,
+                                [project](const CString& imagePath) { return SceneDisplayName(project, imagePath); });
 }

@@ -2,6 +2,8 @@
 
 #include "base/CString.h"
 
+class CTourProject;
+
 // What a click on an image set or a text link does: four values that one
 // link row and its sub-dialog edit together. Their meanings are fixed by
 // that dialog and by the tour publisher.
@@ -14,5 +16,6 @@ struct CSkinAction {
     friend bool operator==(const CSkinAction&, const CSkinAction&) = default;
 };
 
-// What the action's link row shows (the reference text of the link).
-CString ActionDisplayText(const CSkinAction& action);
+// What the action's link row shows (the reference text of the link), scenes
+// named as the project names them.
+CString ActionDisplayText(const CSkinAction& action, const CTourProject* project);

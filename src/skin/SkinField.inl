@@ -7,7 +7,6 @@
 #include "props/PropertyRowFactory.h"
 #include "props/PropertyValueItem.h"
 #include "res/ResourceLibrary.h"
-#include "skin/SkinEnvironment.h"
 #include "skin/SkinPaths.h"
 #include "skin/SkinXmlValues.h"
 
@@ -188,7 +187,8 @@ CSkinField<E> CSkinFields<E>::Action(Get<CSkinAction> get, Set<const CSkinAction
     return {
         {[=](const E& e) {
              CSkinAction action = get(e);
-             auto row = MakeDialogRow(caption, ActionDisplayText(action), kDialogLink, kClearToUnset, description);
+             auto row = MakeDialogRow(caption, ActionDisplayText(action, e.GetSkinProject()), kDialogLink,
+                                      kClearToUnset, description);
              CPropValue& value = *row->GetValue();
              value.SetLinkKind(action.kind);
              value.SetImagePath(action.imagePath);

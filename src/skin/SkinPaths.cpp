@@ -1,7 +1,6 @@
 #include "skin/SkinPaths.h"
 
 #include "services/PathUtilities.h"
-#include "skin/SkinEnvironment.h"
 #include "tourproject/TourProject.h"
 
 CString RelativeToFile(const CString& file, const CString& path)
@@ -12,8 +11,7 @@ CString RelativeToFile(const CString& file, const CString& path)
     return MakeRelativePath(file, path);
 }
 
-CString SceneDisplayName(const CString& imagePath)
+CString SceneDisplayName(const CTourProject* project, const CString& imagePath)
 {
-    const CTourProject* project = GetSkinProject();
     return project ? project->GetSceneNameByPath(imagePath) : CString();
 }

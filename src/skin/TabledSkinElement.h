@@ -1,6 +1,7 @@
 #pragma once
 
 #include "skin/SkinKindOps.h"
+#include "skin/SkinWindowBinding.h"
 #include "surface/SkinElement.h"
 
 #include <memory>
@@ -24,6 +25,7 @@ public:
     std::unique_ptr<CDrawObject> CreateAt(int x, int y) const override
     {
         auto element = std::make_unique<E>();
+        element->SetSkinWindow(m_skinWindow);
         element->SetBoundsChecked(x, y, E::kDefaultWidth, E::kDefaultHeight);
         return element;
     }
@@ -40,6 +42,15 @@ public:
         LoadSkinXml(Self(), E::Kind(), control, resolve);
     }
 
+    // The window of the skin the element belongs to (BindToSkinWindow),
+    // whose scroll-bar look lists draw and whose project's scenes and tour
+    // paths the rows name; null (the default) leaves the default look and
+    // no names. Copies and the elements a place tool makes from this one
+    // keep it.
+    const CWindowElement* GetSkinWindow() const { return m_skinWindow; }
+    void SetSkinWindow(const CWindowElement* window) { m_skinWindow = window; }
+    const CTourProject* GetSkinProject() const { return ProjectOfSkin(m_skinWindow); }
+
 protected:
     template <class... Args>
     explicit CTabledSkinElement(Args&&... args) : Base(std::forward<Args>(args)...)
@@ -50,4 +61,7 @@ protected:
     const E& Self() const { return static_cast<const E&>(*this); }
 
     CSkinRowState m_rows;
+
+private:
+    const CWindowElement* m_skinWindow = nullptr;
 };

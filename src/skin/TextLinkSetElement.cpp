@@ -72,6 +72,7 @@ CString CTextLinkSetElement::GetName() const
 std::unique_ptr<CDrawObject> CTextLinkSetElement::Duplicate(int x, int y) const
 {
     auto copy = std::make_unique<CTextLinkSetElement>();
+    copy->SetSkinWindow(GetSkinWindow());
     copy->AssignNumber();
     copy->SetBounds(x, y, GetWidth(), GetHeight());
     copy->CopyTextFrom(*this);

@@ -161,11 +161,13 @@ void CThumbnailElement::DrawOneLine(CDC& dc, int w, int h, const CString& name, 
         DrawCell(dc, left, top, name, nameWidth);
     }
 
-    CScrollBarLook::DrawTrack(dc, CRect(2, h - 16, w - 2, h - 1), CScrollBarLook::HorizontalTrackColor());
+    CScrollBarLook::DrawTrack(dc, CRect(2, h - 16, w - 2, h - 1),
+                              CScrollBarLook::HorizontalTrackColor(GetSkinWindow()));
     m_scrollBar.DrawArrow(dc, IDR_ARROW_LEFT, CRect(1, h - 16, 17, h - 1));
     m_scrollBar.DrawArrow(dc, IDR_ARROW_RIGHT, CRect(w - 16, h - 16, w - 1, h - 1));
     int thumbLeft = static_cast<int>(static_cast<float>(w) * kThumbPlace - 3.0f);
-    m_scrollBar.DrawThumb(dc, CScrollBarLook::HorizontalBarImage(), CRect(thumbLeft, h - 17, thumbLeft + 19, h - 1));
+    m_scrollBar.DrawThumb(dc, CScrollBarLook::HorizontalBarImage(GetSkinWindow()),
+                          CRect(thumbLeft, h - 17, thumbLeft + 19, h - 1));
 }
 
 void CThumbnailElement::DrawSeveralLines(CDC& dc, int w, int h, const CString& name, int nameWidth)
@@ -189,9 +191,10 @@ void CThumbnailElement::DrawSeveralLines(CDC& dc, int w, int h, const CString& n
         left += gap + cellWidth;
     }
 
-    CScrollBarLook::DrawTrack(dc, CRect(w - 16, 2, w - 1, h - 2), CScrollBarLook::VerticalTrackColor());
+    CScrollBarLook::DrawTrack(dc, CRect(w - 16, 2, w - 1, h - 2), CScrollBarLook::VerticalTrackColor(GetSkinWindow()));
     m_scrollBar.DrawArrow(dc, IDR_ARROW_UP, CRect(w - 16, 1, w - 1, 17));
     m_scrollBar.DrawArrow(dc, IDR_ARROW_DOWN, CRect(w - 16, h - 17, w, h - 2));
     int thumbTop = static_cast<int>(static_cast<float>(h) * kThumbPlace - 3.0f);
-    m_scrollBar.DrawThumb(dc, CScrollBarLook::VerticalBarImage(), CRect(w - 17, thumbTop, w - 1, thumbTop + 19));
+    m_scrollBar.DrawThumb(dc, CScrollBarLook::VerticalBarImage(GetSkinWindow()),
+                          CRect(w - 17, thumbTop, w - 1, thumbTop + 19));
 }

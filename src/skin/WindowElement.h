@@ -5,6 +5,7 @@
 #include "surface/CanvasObject.h"
 
 class CDesignView;
+class CTourProject;
 
 // The tour window itself: the canvas object of the skin page, on which every
 // other element is placed. Its size is the canvas's, its background colour
@@ -52,6 +53,11 @@ public:
     void SetViewBackColor(COLORREF color);
     CString GetViewBackImage() const;
     void SetViewBackImage(const CString& path);
+
+    // The project the skin belongs to, whose scenes and tour paths its
+    // elements name; null (the default) names none. Not owned.
+    const CTourProject* GetProject() const { return m_project; }
+    void SetProject(const CTourProject* project) { m_project = project; }
 
     const CString& GetTitle() const { return m_title; }
     void SetTitle(const CString& title) { m_title = title; }
@@ -110,5 +116,6 @@ private:
     int m_progressWidth = 0;
     int m_progressHeight = kProgressBarHeight;
     COLORREF m_waitingImageColor = kDefaultWaitingColor;
+    const CTourProject* m_project = nullptr;
     CSkinRowState m_rows;
 };

@@ -110,7 +110,7 @@ void CCompassHotspot::FillProperties()
     panel->AddItem(std::move(appearance));
 
     auto behaviour = MakeCategoryRow(IDS_PROP_BEHAVIOR, true, true, IDS_PROP_BEHAVIOR_DESC);
-    auto panorama = MakeDialogRow(IDS_COMPASS_LINKED_PANORAMA, NameOrDefault(SceneNameOf(m_linkedScene)),
+    auto panorama = MakeDialogRow(IDS_COMPASS_LINKED_PANORAMA, NameOrDefault(SceneNameOf(GetProject(), m_linkedScene)),
                                   kDialogSceneOrNone, kClearToUnset, IDS_COMPASS_LINKED_PANORAMA_DESC);
     panorama->GetValue()->SetImagePath(m_linkedScene);
     rows.Keep(kPanoramaRow, behaviour->AddItem(std::move(panorama)));

@@ -24,7 +24,8 @@ CHotspot::CHotspot(const CHotspot& other)
       m_hintColor(other.m_hintColor),
       m_image(other.m_image),
       m_moImage(other.m_moImage),
-      m_mdImage(other.m_mdImage)
+      m_mdImage(other.m_mdImage),
+      m_project(other.m_project)
 {
 }
 

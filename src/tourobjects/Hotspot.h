@@ -13,6 +13,7 @@
 
 class CPropertyCategoryItem;
 class CPropertyPanelInterface;
+class CTourProject;
 
 // The base of the nine hotspot kinds, on a scene or on the tour map: the box,
 // a fill colour, a picture with normal, mouse-over and mouse-down images, a
@@ -74,6 +75,11 @@ public:
     const CString& GetMDImagePath() const { return m_mdImage; }
     void SetMDImagePath(const CString& path) { m_mdImage = path; }
     const CDisplayPicture& GetPicture() const { return m_picture; }
+    // The project whose scenes and tour paths the rows and the hint name;
+    // null (the default) names none. Copies and the hotspots a place tool
+    // makes from this one keep it.
+    const CTourProject* GetProject() const { return m_project; }
+    void SetProject(const CTourProject* project) { m_project = project; }
 
 protected:
     // Slots of the rows kept for reading them back; kinds keep theirs from
@@ -85,11 +91,12 @@ protected:
     CHotspot(const CHotspot& other);
 
     // A new hotspot of the kind at (x, y) with the given size, through
-    // SetBoundsChecked.
+    // SetBoundsChecked, of this hotspot's project.
     template <class Kind>
-    static std::unique_ptr<CDrawObject> CreateOfKind(int x, int y, int size)
+    std::unique_ptr<CDrawObject> CreateOfKind(int x, int y, int size) const
     {
         auto created = std::make_unique<Kind>();
+        created->SetProject(m_project);
         created->SetBoundsChecked(x, y, size, size);
         return created;
     }
@@ -136,6 +143,7 @@ private:
     CString m_image;
     CString m_moImage;
     CString m_mdImage;
+    const CTourProject* m_project = nullptr;
     CPlacementRows m_placement;
     CKeptRows m_rows;
 };

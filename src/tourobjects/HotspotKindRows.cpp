@@ -9,12 +9,12 @@
 #include "tourobjects/TourStringIds.h"
 #include "tourobjects/UrlTarget.h"
 
-CPropertyItem* AddLinkedSceneRow(CPropertyCategoryItem& behaviour, CString& linkedScene)
+CPropertyItem* AddLinkedSceneRow(CPropertyCategoryItem& behaviour, CString& linkedScene, const CTourProject* project)
 {
     if (linkedScene.IsEmpty()) {
-        linkedScene = FirstScenePath();
+        linkedScene = FirstScenePath(project);
     }
-    auto row = MakeDialogRow(IDS_HOTSPOT_LINKED_SCENE, SceneNameOf(linkedScene), kDialogScene, kClearToEmpty,
+    auto row = MakeDialogRow(IDS_HOTSPOT_LINKED_SCENE, SceneNameOf(project, linkedScene), kDialogScene, kClearToEmpty,
                              IDS_HOTSPOT_LINKED_SCENE_DESC);
     row->GetValue()->SetImagePath(linkedScene);
     return behaviour.AddItem(std::move(row));
@@ -26,10 +26,10 @@ CPropertyItem* AddSoundRow(CPropertyCategoryItem& behaviour, const CString& soun
                                            IDS_HOTSPOT_SOUND_DESC));
 }
 
-CPropertyItem* AddTourPathRow(CPropertyCategoryItem& behaviour, const CString& tourPath)
+CPropertyItem* AddTourPathRow(CPropertyCategoryItem& behaviour, const CString& tourPath, const CTourProject* project)
 {
     return behaviour.AddItem(
-        MakeChoiceRow(IDS_HOTSPOT_TOUR_PATH, tourPath, TourPathNames(), IDS_HOTSPOT_TOUR_PATH_DESC));
+        MakeChoiceRow(IDS_HOTSPOT_TOUR_PATH, tourPath, TourPathNames(project), IDS_HOTSPOT_TOUR_PATH_DESC));
 }
 
 CPropertyItem* AddHrefRow(CPropertyCategoryItem& behaviour, const CString& href)

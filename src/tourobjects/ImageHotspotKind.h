@@ -21,7 +21,7 @@ protected:
     void FillTypeProperties(CPropertyCategoryItem& behaviour) override
     {
         Base::FillTypeProperties(behaviour);
-        this->Rows().Keep(Base::kKindSlot, AddLinkedSceneRow(behaviour, m_linkedScene));
+        this->Rows().Keep(Base::kKindSlot, AddLinkedSceneRow(behaviour, m_linkedScene, this->GetProject()));
     }
     void ApplyTypeProperties() override
     {

@@ -6,6 +6,8 @@
 #include "tourobjects/TourObjectServices.h"
 #include "tourobjects/TourProjectQueries.h"
 
+CLinkMapTool::CLinkMapTool(const CTourProject& project) : m_project(project) {}
+
 CLinkMapTool::~CLinkMapTool() = default;
 
 void CLinkMapTool::OnMouseMove(int x, int y)
@@ -14,7 +16,7 @@ void CLinkMapTool::OnMouseMove(int x, int y)
         return;
     }
     if (const auto* node = dynamic_cast<const CLinkMapNode*>(HitTest(x, y))) {
-        m_surface->ShowTip(SceneNameOf(node->GetSceneName()), x, y + 20);
+        m_surface->ShowTip(SceneNameOf(&m_project, node->GetSceneName()), x, y + 20);
     } else {
         m_surface->HideTip();
         m_surface->Invalidate();

@@ -35,6 +35,8 @@ CPoint CentreOf(const CDrawObject& object)
 
 } // namespace
 
+CLinkMapView::CLinkMapView(const CTourProject& project) : m_project(project) {}
+
 CLinkMapView::~CLinkMapView() = default;
 
 void CLinkMapView::Render(CDC& dc)
@@ -56,12 +58,11 @@ const CLinkMapNode* CLinkMapView::SelectedNode() const
 void CLinkMapView::DrawLinks(CDC& dc)
 {
     const CLinkMapNode* selected = SelectedNode();
-    const CTourProject* project = GetTourObjectProject();
     const CDrawing* nodes = GetSurface() ? GetSurface()->GetDrawing() : nullptr;
-    if (!selected || !project || !nodes) {
+    if (!selected || !nodes) {
         return;
     }
-    const CSceneRecord* scene = project->FindSceneRecord(selected->GetSceneName());
+    const CSceneRecord* scene = m_project.FindSceneRecord(selected->GetSceneName());
     if (!scene) {
         return;
     }

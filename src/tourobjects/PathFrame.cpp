@@ -73,6 +73,7 @@ std::unique_ptr<CDrawObject> CPathFrame::Duplicate(int x, int y) const
     copy->m_fov = m_fov;
     copy->m_direction = m_direction;
     copy->m_fileName = m_fileName;
+    copy->m_project = m_project;
     return copy;
 }
 
@@ -213,10 +214,10 @@ void CPathFrame::FillProperties()
     panel->Clear();
     m_rows.Reset();
     const bool fixed = GetY() == 0;
-    const bool flat = SceneKindOf(m_fileName) == 2;
+    const bool flat = SceneKindOf(m_project, m_fileName) == 2;
     panel->AddItem(ReadOnly(MakeTextRow(IDS_FRAME_PATH, PathNameOfRow(*editor, GetY()), IDS_FRAME_PATH_DESC)));
     panel->AddItem(ReadOnly(MakeTextRow(IDS_FRAME_NAME, GetName(), IDS_FRAME_NAME_DESC)));
-    panel->AddItem(ReadOnly(MakeTextRow(IDS_FRAME_SCENE, SceneNameOf(m_fileName), IDS_FRAME_SCENE_DESC)));
+    panel->AddItem(ReadOnly(MakeTextRow(IDS_FRAME_SCENE, SceneNameOf(m_project, m_fileName), IDS_FRAME_SCENE_DESC)));
     auto add = [&](int slot, std::unique_ptr<CPropertyValueItem> row, bool readOnly) {
         m_rows.Keep(slot, row.get());
         panel->AddItem(ReadOnly(std::move(row), readOnly));

@@ -5,6 +5,8 @@
 #include "props/KeptRows.h"
 #include "surface/DrawObject.h"
 
+class CTourProject;
+
 // One keyframe of a tour path on the tour-path timeline: a box one grid step
 // wide and one row high at its time in its path's row, showing a scene (its
 // file name, the scene's image path) at a pan, tilt and field of view in
@@ -64,6 +66,10 @@ public:
     int GetTime() const;
     // Whether the cached thumbnail was made for the current view.
     bool IsThumbnailValid() const { return m_thumbnailValid; }
+    // The project whose scenes the rows name; null (the default) names none.
+    // A copy keeps it.
+    const CTourProject* GetProject() const { return m_project; }
+    void SetProject(const CTourProject* project) { m_project = project; }
 
 private:
     enum RowSlot { kTimeRow, kPanRow, kTiltRow, kFovRow, kDirectionRow };
@@ -84,5 +90,6 @@ private:
     int m_pan = 0;
     int m_tilt = 0;
     int m_fov = 0;
+    const CTourProject* m_project = nullptr;
     CKeptRows m_rows;
 };

@@ -13,7 +13,7 @@ bool CSceneImageHotspot::Accept(CSkinElementVisitor& visitor)
 
 CString CSceneImageHotspot::GetHintText() const
 {
-    return GetHint().IsEmpty() ? SceneNameOf(m_linkedScene) : GetHint();
+    return GetHint().IsEmpty() ? SceneNameOf(GetProject(), m_linkedScene) : GetHint();
 }
 
 CSceneHotspotElementType CSceneImageHotspot::SaveSceneXml(const CString& projectPath) const

@@ -29,7 +29,7 @@ protected:
     void FillTypeProperties(CPropertyCategoryItem& behaviour) override
     {
         Base::FillTypeProperties(behaviour);
-        this->Rows().Keep(Base::kKindSlot, AddTourPathRow(behaviour, m_tourPath));
+        this->Rows().Keep(Base::kKindSlot, AddTourPathRow(behaviour, m_tourPath, this->GetProject()));
     }
     void ApplyTypeProperties() override
     {

@@ -2,22 +2,12 @@
 
 namespace {
 
-CTourProject* g_project = nullptr;
 CTourPathEditor* g_tourPathEditor = nullptr;
 CHotspotEditor* g_hotspotEditor = nullptr;
 CPropertyPanelInterface* g_mapPanel = nullptr;
 CPropertyPanelInterface* g_hotspotPanel = nullptr;
 
 } // namespace
-
-void SetTourObjectProject(CTourProject* project)
-{
-    g_project = project;
-}
-CTourProject* GetTourObjectProject()
-{
-    return g_project;
-}
 
 void SetTourPathEditor(CTourPathEditor* editor)
 {

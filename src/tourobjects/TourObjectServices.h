@@ -1,19 +1,17 @@
 #pragma once
 
-// The one registration point through which the tour objects reach the
-// application's project and the pages that edit them. The application sets
-// the project once; the pages set themselves and their property panels when
-// their dialogs are initialised. Every pointer may be null (not yet set, or
-// in tests), and the objects then skip what needs it. Used on the
-// user-interface thread only; nothing here is owned.
+#include "base/ScopedRegistration.h"
+
+// The registrations through which the tour objects reach the pages that
+// edit them: the pages set themselves and their property panels when their
+// dialogs are initialised. Every pointer may be null (not yet set, or in
+// tests), and the objects then skip what needs it. Used on the
+// user-interface thread only; nothing here is owned. (The project is no
+// registration: each object is given the one it belongs to.)
 
 class CHotspotEditor;
 class CPropertyPanelInterface;
 class CTourPathEditor;
-class CTourProject;
-
-void SetTourObjectProject(CTourProject* project);
-CTourProject* GetTourObjectProject();
 
 void SetTourPathEditor(CTourPathEditor* editor);
 CTourPathEditor* GetTourPathEditor();
@@ -27,3 +25,12 @@ void SetMapPropertyPanel(CPropertyPanelInterface* panel);
 CPropertyPanelInterface* GetMapPropertyPanel();
 void SetHotspotPropertyPanel(CPropertyPanelInterface* panel);
 CPropertyPanelInterface* GetHotspotPropertyPanel();
+
+// Each registers its object for the life of the scope, then the previous
+// one.
+using CScopedTourPathEditor = CScopedRegistration<CTourPathEditor, &GetTourPathEditor, &SetTourPathEditor>;
+using CScopedHotspotEditor = CScopedRegistration<CHotspotEditor, &GetHotspotEditor, &SetHotspotEditor>;
+using CScopedMapPropertyPanel =
+    CScopedRegistration<CPropertyPanelInterface, &GetMapPropertyPanel, &SetMapPropertyPanel>;
+using CScopedHotspotPropertyPanel =
+    CScopedRegistration<CPropertyPanelInterface, &GetHotspotPropertyPanel, &SetHotspotPropertyPanel>;

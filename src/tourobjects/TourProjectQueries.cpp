@@ -1,32 +1,27 @@
 #include "tourobjects/TourProjectQueries.h"
 
 #include "surface/DrawObject.h"
-#include "tourobjects/TourObjectServices.h"
 #include "tourproject/TourProject.h"
 
-CString SceneNameOf(const CString& imagePath)
+CString SceneNameOf(const CTourProject* project, const CString& imagePath)
 {
-    const CTourProject* project = GetTourObjectProject();
     return project ? project->GetSceneNameByPath(imagePath) : CString();
 }
 
-int SceneKindOf(const CString& imagePath)
+int SceneKindOf(const CTourProject* project, const CString& imagePath)
 {
-    const CTourProject* project = GetTourObjectProject();
     return project ? project->GetSceneKind(imagePath) : -1;
 }
 
-CString FirstScenePath()
+CString FirstScenePath(const CTourProject* project)
 {
-    const CTourProject* project = GetTourObjectProject();
     const CSceneRecord* first = project ? project->GetSceneAt(0) : nullptr;
     return first ? first->imagePath : CString();
 }
 
-std::vector<CString> TourPathNames()
+std::vector<CString> TourPathNames(const CTourProject* project)
 {
     std::vector<CString> names;
-    const CTourProject* project = GetTourObjectProject();
     if (!project) {
         return names;
     }

@@ -4,14 +4,16 @@
 
 #include <vector>
 
-// What the tour objects look up in the registered project
-// (GetTourObjectProject); without a project every answer is empty.
+class CTourProject;
+
+// What the tour objects look up in the project they belong to; without a
+// project (null) every answer is empty.
 
 // The name of the scene with that image path; empty when none has it.
-CString SceneNameOf(const CString& imagePath);
+CString SceneNameOf(const CTourProject* project, const CString& imagePath);
 // The projection kind of that scene (2 flat); -1 when none has it.
-int SceneKindOf(const CString& imagePath);
+int SceneKindOf(const CTourProject* project, const CString& imagePath);
 // The image path of the project's first scene; empty without scenes.
-CString FirstScenePath();
+CString FirstScenePath(const CTourProject* project);
 // The names of the project's tour paths in row order.
-std::vector<CString> TourPathNames();
+std::vector<CString> TourPathNames(const CTourProject* project);

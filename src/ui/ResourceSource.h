@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/CString.h"
+#include "base/ScopedRegistration.h"
 #include "res/ResourceTypes.h"
 
 #include <string>
@@ -26,6 +27,8 @@ public:
 // its use (null clears it).
 void SetResourceSource(const CResourceSource* source);
 const CResourceSource* GetResourceSource();
+// Installs a source for the life of the scope, then the previous one.
+using CScopedResourceSource = CScopedRegistration<const CResourceSource, &GetResourceSource, &SetResourceSource>;
 
 // Lookups in the current source. The Get forms throw ResourceError naming
 // the kind and the id; LoadUiString gives "" for a missing string, as a

@@ -19,10 +19,8 @@ public:
 
 class ExtraRoom : public ::testing::Test {
 protected:
-    void SetUp() override { SetMainWindowServices(&window); }
-    void TearDown() override { SetMainWindowServices(nullptr); }
-
     CSizedMainWindow window;
+    CScopedMainWindowServices scope{window};
 };
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "res/ResourceLibrary.h"
 #include "services/FileUtilities.h"
 #include "skin/ButtonSetElement.h"
+#include "skin/ListboxElement.h"
 #include "tests/projectfiles/ProjectFixture.h"
+#include "tourobjects/Hotspot.h"
 #include "tourobjects/PathFrame.h"
 #include "tourobjects/PathTrack.h"
 #include "tourobjects/SceneUrlHotspot.h"
@@ -170,4 +172,53 @@ TEST_F(ProjectRoundTripTest, OpeningNumbersTheObjectsReadFromOneAgain)
     ASSERT_NE(play, nullptr);
     EXPECT_EQ(play->GetNumber(), 1);
     EXPECT_EQ(reopened.project.GetSceneAt(0)->hotspots.GetAt(0)->GetName(), LoadResString(62561) + "1");
+}
+
+TEST_F(ProjectRoundTripTest, TheObjectsReadBelongToTheProjectOpened)
+{
+    f.FillEverything();
+    const std::string path = f.Tour("harbour.vtp");
+    SaveProject(CString(path), f.project, false, true, *f.services);
+    ReopenedProject reopened(f.folder);
+    OpenProject(CString(path), reopened.project, false, *reopened.services);
+
+    const CTourProject* owner = &reopened.project;
+    int hotspots = 0;
+    auto expectOwned = [&](const CDrawing& drawing) {
+        for (int i = 0; i < drawing.GetCount(); ++i) {
+            if (const auto* hotspot = dynamic_cast<const CHotspot*>(drawing.GetAt(i))) {
+                EXPECT_EQ(hotspot->GetProject(), owner) << hotspot->GetName().str();
+                ++hotspots;
+            }
+        }
+    };
+    for (int s = 0; s < reopened.project.GetSceneCount(); ++s)
+        expectOwned(reopened.project.GetSceneAt(s)->hotspots);
+    expectOwned(reopened.project.GetMapDrawing());
+    EXPECT_GT(hotspots, 8);
+
+    int frames = 0;
+    const CDrawing& keyframes = reopened.project.GetKeyframeDrawing();
+    for (int i = 0; i < keyframes.GetCount(); ++i) {
+        if (const auto* frame = dynamic_cast<const CPathFrame*>(keyframes.GetAt(i))) {
+            EXPECT_EQ(frame->GetProject(), owner);
+            ++frames;
+        }
+    }
+    EXPECT_GT(frames, 0);
+
+    // The skin's elements belong to the skin window they were read into.
+    int bound = 0;
+    const CDrawing& skin = reopened.project.GetSkinDrawing();
+    for (int i = 0; i < skin.GetCount(); ++i) {
+        if (const auto* button = dynamic_cast<const CButtonSetElement*>(skin.GetAt(i))) {
+            EXPECT_EQ(button->GetSkinWindow(), &reopened.services->window);
+            ++bound;
+        }
+        if (const auto* list = dynamic_cast<const CListboxElement*>(skin.GetAt(i))) {
+            EXPECT_EQ(list->GetSkinWindow(), &reopened.services->window);
+            ++bound;
+        }
+    }
+    EXPECT_GT(bound, 1);
 }

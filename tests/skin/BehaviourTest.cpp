@@ -12,6 +12,7 @@
 #include "skin/TextLinkSetElement.h"
 #include "skin/ThumbnailElement.h"
 #include "skin/ViewerElement.h"
+#include "skin/WindowElement.h"
 #include "tourproject/TourProject.h"
 #include "xml/ProjectDoc.h"
 
@@ -23,16 +24,6 @@ class BehaviourTest : public CSkinElementTest {
 protected:
     CTestPropertyPanel panel;
     CScratchFiles files;
-};
-
-// A drawable that only has a name, as the tour paths of the path drawing.
-class CNamedObject : public CDrawObject {
-public:
-    explicit CNamedObject(CString name) : m_name(std::move(name)) {}
-    CString GetName() const override { return m_name; }
-
-private:
-    CString m_name;
 };
 
 bool Underlined(const CFont& font)
@@ -182,9 +173,11 @@ TEST_F(BehaviourTest, AButtonShowsTheRowsOfItsKindsAction)
     CTourProject project;
     project.GetPathDrawing().Add(std::make_unique<CNamedObject>("Walk"));
     project.GetPathDrawing().Add(std::make_unique<CNamedObject>("Run"));
-    SetSkinEnvironment(&project, nullptr);
+    CWindowElement window;
+    window.SetProject(&project);
 
     CButtonSetElement path;
+    path.SetSkinWindow(&window);
     path.SetKind(CButtonSetElement::kTourPathKind);
     path.AssignNumber();
     path.FillProperties();

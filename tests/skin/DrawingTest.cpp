@@ -124,9 +124,9 @@ TEST_F(DrawingTest, TheListBoxScrollBarTakesTheSkinWindowsColourAndStaysInside)
     CCanvasRig<CWindowElement> window(400, 300);
     window.element.AssignNumber();
     window.element.SetVScrollBackColor(kGreen);
-    SetSkinEnvironment(nullptr, &window.element);
 
     CListboxElement wide;
+    wide.SetSkinWindow(&window.element);
     wide.SetBounds(10, 10, 80, 60);
     CTestImage image(120, 100);
     wide.Draw(image.dc);
@@ -135,6 +135,7 @@ TEST_F(DrawingTest, TheListBoxScrollBarTakesTheSkinWindowsColourAndStaysInside)
     EXPECT_TRUE(UntouchedOutside(image, CRect(10, 10, 90, 70), 120, 100));
 
     CListboxElement narrow;
+    narrow.SetSkinWindow(&window.element);
     narrow.SetBounds(10, 10, 10, 60);
     CTestImage small(40, 100);
     narrow.Draw(small.dc);

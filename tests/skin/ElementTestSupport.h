@@ -2,8 +2,8 @@
 
 #include "props/PropertyItem.h"
 #include "skin/ButtonKindCounters.h"
-#include "skin/SkinEnvironment.h"
 #include "skin/SkinNumbering.h"
+#include "surface/DrawObject.h"
 #include "surface/SkinElementVisitor.h"
 #include "tests/support/SkinTestSupport.h"
 
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-// The English library, fresh numbering and no project or skin window.
+// The English library and fresh numbering.
 class CSkinElementTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -23,9 +23,17 @@ protected:
         ResetImageSetNumbering();
         ResetLabelNumbering();
         ResetTextLinkNumbering();
-        SetSkinEnvironment(nullptr, nullptr);
     }
-    void TearDown() override { SetSkinEnvironment(nullptr, nullptr); }
+};
+
+// A drawable that only has a name, as the tour paths of the path drawing.
+class CNamedObject : public CDrawObject {
+public:
+    explicit CNamedObject(CString name) : m_name(std::move(name)) {}
+    CString GetName() const override { return m_name; }
+
+private:
+    CString m_name;
 };
 
 // Records the handlers called.

@@ -14,12 +14,11 @@ protected:
     void SetUp() override
     {
         CSkinElementTest::SetUp();
-        SetCurrentPropertyPanel(nullptr);
         rig.element.SetPropertyPanel(&panel);
     }
 
     CCanvasRig<CImageCanvasElement> rig{300, 200};
-    CTestPropertyPanel panel;
+    CTestPropertyPanel panel{false};
     CScratchFiles files;
 };
 
@@ -53,7 +52,7 @@ TEST_F(ImageCanvasTest, ASceneOfTheProjectShowsTheSizeTheProjectKnows)
     project.AddScene(std::move(scene));
     EXPECT_EQ(project.GetSceneImageWidth(path), 40);
     files.Picture("scene.png", 8, 8, 0x0000FF); // the project keeps what it read
-    SetSkinEnvironment(&project, nullptr);
+    rig.element.SetProject(&project);
     rig.view.SetBackgroundPath(path);
     rig.element.FillProperties();
     EXPECT_EQ(panel.Find(IDS_PROP_WIDTH)->GetTextValue(), "40");

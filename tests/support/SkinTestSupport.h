@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,11 +37,11 @@ inline void UseEnglishLibrary()
 // current panel while it exists.
 class CTestPropertyPanel : public CPropertyPanelInterface {
 public:
-    CTestPropertyPanel() { SetCurrentPropertyPanel(this); }
-    ~CTestPropertyPanel() override
+    // A page's own panel (`current` false) is not made the current one.
+    explicit CTestPropertyPanel(bool current = true)
     {
-        if (GetCurrentPropertyPanel() == this) {
-            SetCurrentPropertyPanel(nullptr);
+        if (current) {
+            m_scope.emplace(*this);
         }
     }
 
@@ -111,6 +112,8 @@ private:
             Collect(row->GetChild(i), all);
         }
     }
+
+    std::optional<CScopedCurrentPropertyPanel> m_scope;
 };
 
 // The outline of an element's children (DomOutline): what a default-built

@@ -24,7 +24,7 @@ const CString kSpot = CString(QM_TEST_DATA_DIR) + "/tour/spot.gif";
 // panels registered.
 class HotspotPropertiesTest : public ::testing::Test {
 protected:
-    HotspotPropertiesTest() : m_services(&tourPath, &hotspotPage, &project)
+    HotspotPropertiesTest() : m_services(&tourPath, &hotspotPage)
     {
         UseEnglishLibrary();
         for (const char* path : {"/tour/hall.jpg", "/tour/garden.jpg"}) {
@@ -39,13 +39,6 @@ protected:
             project.GetPathDrawing().Add(std::move(track));
         }
         tourPath.paths = &project.GetPathDrawing();
-        SetHotspotPropertyPanel(&scenePanel);
-        SetMapPropertyPanel(&mapPanel);
-    }
-    ~HotspotPropertiesTest() override
-    {
-        SetHotspotPropertyPanel(nullptr);
-        SetMapPropertyPanel(nullptr);
     }
 
     CTourProject project;
@@ -56,6 +49,8 @@ protected:
 
 private:
     CRegisteredServices m_services;
+    CScopedHotspotPropertyPanel m_scenePanelScope{scenePanel};
+    CScopedMapPropertyPanel m_mapPanelScope{mapPanel};
 };
 
 } // namespace
@@ -139,6 +134,7 @@ TEST_F(HotspotPropertiesTest, ANewPictureResizesTheHotspotButAnUnchangedOneDoesN
 TEST_F(HotspotPropertiesTest, AnImageHotspotLinksTheFirstSceneUntilAnotherIsChosen)
 {
     CSceneImageHotspot image;
+    image.SetProject(&project);
     image.FillProperties();
     EXPECT_EQ(image.GetLinkedScene(), "/tour/hall.jpg");
     CPropertyItem& row = scenePanel.Row("Linked Scene");
@@ -154,6 +150,7 @@ TEST_F(HotspotPropertiesTest, AnImageHotspotLinksTheFirstSceneUntilAnotherIsChos
 
     project.RemoveAllScenes();
     CSceneImageHotspot unlinked;
+    unlinked.SetProject(&project);
     unlinked.FillProperties();
     EXPECT_EQ(unlinked.GetLinkedScene(), "");
 }
@@ -182,6 +179,7 @@ TEST_F(HotspotPropertiesTest, UrlTargetsOutsideTheFourChoicesAreKept)
 TEST_F(HotspotPropertiesTest, TourHotspotsChooseAmongTheProjectsPaths)
 {
     CMapTourHotspot tour;
+    tour.SetProject(&project);
     tour.AssignNumber();
     tour.FillProperties();
     CPropertyItem& row = mapPanel.Row("Tour Path");
@@ -194,6 +192,7 @@ TEST_F(HotspotPropertiesTest, TourHotspotsChooseAmongTheProjectsPaths)
 TEST_F(HotspotPropertiesTest, TheCompassHoldsItsAngleAndBrightnessWithinTheirLimits)
 {
     CCompassHotspot compass;
+    compass.SetProject(&project);
     compass.AssignNumber();
     compass.SetBounds(20, 30, 32, 32);
     compass.SetLinkedPanorama("/tour/garden.jpg");

@@ -53,7 +53,7 @@ public:
 // the garden and two for the pier.
 class LinkMapTest : public ::testing::Test {
 protected:
-    LinkMapTest() : m_services(nullptr, &hotspotPage, &project)
+    LinkMapTest() : m_services(nullptr, &hotspotPage)
     {
         UseEnglishLibrary();
         for (const char* name : {"hall", "garden", "pier", "cellar"}) {
@@ -104,8 +104,8 @@ protected:
     CTourProject project;
     CHotspotEditorDouble hotspotPage;
     CDesignSurface surface;
-    CLinkMapView view;
-    CLinkMapTool tool;
+    CLinkMapView view{project};
+    CLinkMapTool tool{project};
     CCanvasDouble canvas;
     CLinkMapNode* hall = nullptr;
     CSceneImageHotspot* toGarden = nullptr;

@@ -69,7 +69,7 @@ TEST(SceneViewData, CarriesTheViewAsWholeNumbersAndEveryHotspotsCentreAndHint)
     UseEnglishLibrary();
     CTourProject project;
     CHotspotEditorDouble hotspotPage;
-    CRegisteredServices services(nullptr, &hotspotPage, &project);
+    CRegisteredServices services(nullptr, &hotspotPage);
     auto garden = std::make_unique<CSceneRecord>();
     garden->imagePath = "/tour/garden.jpg";
     garden->sceneName = "Garden";
@@ -88,7 +88,9 @@ TEST(SceneViewData, CarriesTheViewAsWholeNumbersAndEveryHotspotsCentreAndHint)
     hall->minFov = 30;
     hall->loadingMode = 3;
     CSceneRecord& scene = *project.AddScene(std::move(hall));
-    AddHotspot(scene, std::make_unique<CSceneImageHotspot>(), 10, 20, 22, 22).SetImage("/tour/garden.jpg");
+    auto& toGarden = AddHotspot(scene, std::make_unique<CSceneImageHotspot>(), 10, 20, 22, 22);
+    toGarden.SetImage("/tour/garden.jpg");
+    toGarden.SetProject(&project);
     AddHotspot(scene, std::make_unique<CSceneSoundHotspot>(), 100, 50, 41, 21).SetSoundFile("C:\\a\\b.au");
     AddHotspot(scene, std::make_unique<CSceneTourHotspot>(), 1, 1, 3, 3).SetHint("Walk");
     AddHotspot(scene, std::make_unique<CNotingHotspot>(hotspotPage.calls), 7, 7, 2, 2).SetHref("https://a.example/");

@@ -17,7 +17,7 @@ namespace {
 // Three paths (the automatic one first), a flat and a spherical scene.
 class TimelinePropertiesTest : public ::testing::Test {
 protected:
-    TimelinePropertiesTest() : m_services(&editor, nullptr, &project)
+    TimelinePropertiesTest() : m_services(&editor, nullptr)
     {
         UseEnglishLibrary();
         SetPathGridStep(10);
@@ -48,6 +48,7 @@ protected:
     {
         auto frame = std::make_unique<CPathFrame>(PathTimeToX(time), row * 20, 10, 20);
         frame->SetFileName(scene);
+        frame->SetProject(&project);
         frame->SetPan(30);
         frame->SetTilt(-5);
         frame->SetFov(70);

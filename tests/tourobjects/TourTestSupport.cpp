@@ -94,21 +94,19 @@ bool CHotspotEditorDouble::IsHotspotSelected(const CDrawObject* hotspot) const
     return std::find(selected.begin(), selected.end(), hotspot) != selected.end();
 }
 
-CRegisteredServices::CRegisteredServices(CTourPathEditor* tourPath, CHotspotEditor* hotspots, CTourProject* project)
+CRegisteredServices::CRegisteredServices(CTourPathEditor* tourPath, CHotspotEditor* hotspots)
 {
-    SetTourPathEditor(tourPath);
-    SetHotspotEditor(hotspots);
-    SetTourObjectProject(project);
+    if (tourPath) {
+        m_tourPath.emplace(*tourPath);
+    }
+    if (hotspots) {
+        m_hotspots.emplace(*hotspots);
+    }
 }
 
-CRegisteredServices::~CRegisteredServices()
-{
-    SetTourPathEditor(nullptr);
-    SetHotspotEditor(nullptr);
-    SetTourObjectProject(nullptr);
-}
+CRegisteredServices::~CRegisteredServices() = default;
 
-CTimelineFixture::CTimelineFixture() : m_services(&editor, nullptr, nullptr)
+CTimelineFixture::CTimelineFixture() : m_services(&editor, nullptr)
 {
     UseEnglishLibrary();
     SetPathGridStep(10);

@@ -9,14 +9,14 @@
 #include "props/PropertyPanelInterface.h"
 #include "surface/Drawing.h"
 #include "tourobjects/HotspotEditor.h"
+#include "tourobjects/TourObjectServices.h"
 #include "tourobjects/TourPathEditor.h"
 #include "xml/DomNode.h"
 
 #include <gtest/gtest.h>
 
-class CTourProject;
-
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,14 +109,18 @@ public:
     std::vector<std::string> calls;
 };
 
-// Registers the doubles (and a project) for a test and unregisters them
+// Registers the doubles that are given for a test and unregisters them
 // afterwards.
 class CRegisteredServices {
 public:
-    CRegisteredServices(CTourPathEditor* tourPath, CHotspotEditor* hotspots, CTourProject* project);
+    CRegisteredServices(CTourPathEditor* tourPath, CHotspotEditor* hotspots);
     ~CRegisteredServices();
     CRegisteredServices(const CRegisteredServices&) = delete;
     CRegisteredServices& operator=(const CRegisteredServices&) = delete;
+
+private:
+    std::optional<CScopedTourPathEditor> m_tourPath;
+    std::optional<CScopedHotspotEditor> m_hotspots;
 };
 
 // The timeline at its first scale (step 10, rows of 20, no thumbnails), with

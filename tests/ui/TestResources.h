@@ -12,8 +12,7 @@
 
 class CTestResources : public CResourceSource {
 public:
-    CTestResources() { SetResourceSource(this); }
-    ~CTestResources() override { SetResourceSource(nullptr); }
+    CTestResources() = default;
 
     std::map<int, CString> strings;
     std::map<int, CDialogTemplate> dialogs;
@@ -55,4 +54,6 @@ private:
         auto found = map.find(key);
         return found == map.end() ? nullptr : &found->second;
     }
+
+    CScopedResourceSource m_scope{*this};
 };

@@ -1,17 +1,15 @@
 #include "windows/canvas/LinkMapCanvas.h"
 
-#include "tourobjects/TourObjectServices.h"
 #include "tourproject/TourProject.h"
 
-CLinkMapCanvas::CLinkMapCanvas() : CDialog(kTemplateId) {}
+CLinkMapCanvas::CLinkMapCanvas(CTourProject& project) : CDialog(kTemplateId), m_project(project), m_view(project) {}
 
 CLinkMapCanvas::~CLinkMapCanvas() = default;
 
 bool CLinkMapCanvas::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    CTourProject* project = GetTourObjectProject();
-    m_drawing = project ? &project->GetLinkMapPart() : nullptr;
+    m_drawing = &m_project.GetLinkMapPart();
     m_surface.SetDrawing(m_drawing);
     m_surface.SetView(&m_view);
     m_surface.SetCanvasObject(&m_canvasObject);

@@ -7,25 +7,25 @@
 #include "windows/canvas/CanvasWnd.h"
 
 class CDrawing;
+class CTourProject;
 
 // The link map of the hotspot page (template 207): a canvas window over the
-// placeholder 1175 that shows the project's link-map drawing through its
-// view and surface. The hotspot page places the dialog, gives the surface
+// placeholder 1175 that shows the link-map drawing of the project given
+// through its view and surface. The hotspot page places the dialog, gives the surface
 // its link-map tool and sets the nodes' limits from the canvas's size.
 class CLinkMapCanvas : public CDialog {
 public:
     static constexpr int kTemplateId = 207;
     static constexpr int kCanvasPlaceholderId = 1175;
 
-    CLinkMapCanvas();
+    explicit CLinkMapCanvas(CTourProject& project);
     ~CLinkMapCanvas() override;
 
     CDesignSurface& GetSurface() { return m_surface; }
     CLinkMapView& GetView() { return m_view; }
     CCanvasObject& GetCanvasObject() { return m_canvasObject; }
     CCanvasWnd& GetCanvasWindow() { return m_canvasWindow; }
-    // The project's link-map drawing; null before the dialog is made or
-    // without a project.
+    // The project's link-map drawing; null before the dialog is made.
     CDrawing* GetDrawing() const { return m_drawing; }
 
     // Enter and Escape do not close the link map.
@@ -42,6 +42,7 @@ private:
     // area without one.
     CRect PlaceholderArea() const;
 
+    CTourProject& m_project;
     CCanvasObject m_canvasObject;
     CLinkMapView m_view;
     CDesignSurface m_surface;

@@ -30,7 +30,7 @@ void FillImageList(CImageList& list, int bitmapId)
 
 } // namespace
 
-CMainFrame::CMainFrame(CLanguageManager& languages) : m_languages(languages)
+CMainFrame::CMainFrame(CLanguageManager& languages, CDocumentOwner& owner) : m_languages(languages), m_host(owner)
 {
     Commands().OnRange(ID_LANGUAGE_FIRST, ID_LANGUAGE_LAST, [this](int id) { OnLanguageCommand(id); });
     // The item of the running language stays checked whichever is chosen.

@@ -6,6 +6,7 @@
 #include "ui/ToolBar.h"
 #include "windows/shell/WorkspaceHostWnd.h"
 
+class CDocumentOwner;
 class CLanguageManager;
 
 // The program's only top-level window, always maximised: menu 128, the
@@ -16,7 +17,8 @@ class CLanguageManager;
 // 2048 to 3048), then to the application.
 class CMainFrame : public CFrameWnd {
 public:
-    explicit CMainFrame(CLanguageManager& languages);
+    // The workspace shows the owner's document.
+    CMainFrame(CLanguageManager& languages, CDocumentOwner& owner);
 
     // The frame with menu 128 at `rect` (the screen's work area for a
     // maximised frame); false when it cannot be built: the menu or the tool

@@ -5,7 +5,6 @@
 #include "services/CommandIds.h"
 #include "services/PasswordCodec.h"
 #include "services/StartupChecks.h"
-#include "skin/SkinEnvironment.h"
 #include "tourobjects/SceneViewData.h"
 #include "tourobjects/TourObjectServices.h"
 #include "windows/shell/LanguageSubMenu.h"
@@ -72,13 +71,20 @@ void CTourEditorApp::BuildSceneViewData(const CString& imagePath, CPanoViewerInt
     ::BuildSceneViewData(m_project, imagePath, viewer, GetHotspotEditor());
 }
 
+CPasswordCodec& CTourEditorApp::GetPasswordCodec()
+{
+    if (!m_passwordCodec) {
+        m_passwordCodec = std::make_unique<CPasswordCodec>();
+        m_publishController.SetPasswordCodec(m_passwordCodec.get());
+    }
+    return *m_passwordCodec;
+}
+
 bool CTourEditorApp::InitInstance()
 {
     SetMessageBoxPresenter(&m_presenter);
     InitFolders();
     m_hasFile = false;
-    SetTourObjectProject(&m_project);
-    SetSkinEnvironment(&m_project, GetSkinWindow());
     // Without libsodium there is no codec to give; the controller then
     // tries to make its own when a run needs a password.
     try {
@@ -123,7 +129,7 @@ bool CTourEditorApp::InitInstance()
 
 bool CTourEditorApp::CreateMainFrame()
 {
-    m_mainFrame = std::make_unique<CMainFrame>(m_languageManager);
+    m_mainFrame = std::make_unique<CMainFrame>(m_languageManager, *this);
     if (!m_mainFrame->CreateFrame(MakeWindowTitle(""), WorkArea())) {
         m_mainFrame.reset();
         return false;
@@ -160,10 +166,6 @@ void CTourEditorApp::ReleaseServices()
     m_publishController.Stop();
     m_publishController.WaitForRun();
     m_publishController.SetStatusListener(nullptr);
-    if (GetTourObjectProject() == &m_project)
-        SetTourObjectProject(nullptr);
-    if (GetSkinProject() == &m_project)
-        SetSkinEnvironment(nullptr, GetSkinWindow());
     SetMainWnd(nullptr);
     m_workspace = nullptr;
     m_mainFrame.reset();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "editing/DocumentOwner.h"
 #include "panorama/PanoViewer.h"
 #include "panorama/PanoViewerHolder.h"
+#include "projectfiles/SkinElementFlags.h"
 #include "publish/PublishController.h"
 #include "services/CommandChecks.h"
 #include "services/FolderServices.h"
@@ -28,14 +30,19 @@ class CWorkspaceDlg;
 // program, the command check flags and the main frame; model code reaches its main window and folders
 // through the services it implements. It is also the element visitor that
 // drawables are handed when placed or deleted (for now answering true for
-// every kind).
+// every kind). As the owner of the document it gives the workspace what
+// the document context holds, the password codec and a place for the
+// skin's single-instance flags.
 //
 // Start-up: the message-box presenter; the folders; the language library
 // (without one the program ends after the EM060 box) and the resource
-// source over it; the project as the tour objects' and skin elements'
-// project; the maximised main frame from resource 128 with icons
+// source over it; the maximised main frame from resource 128 with icons
 // 224 and 225; the installation check; the title; the language menu.
-class CTourEditorApp : public CWinApp, public CDefaultVisitor, public CMainWindowServices, public CFolderServices {
+class CTourEditorApp : public CWinApp,
+                       public CDefaultVisitor,
+                       public CMainWindowServices,
+                       public CFolderServices,
+                       public CDocumentOwner {
 public:
     CTourEditorApp();
     ~CTourEditorApp() override;
@@ -57,7 +64,7 @@ public:
 
     CLanguageManager& GetLanguageManager() { return m_languageManager; }
     CLauncher& GetLauncher() { return m_launcher; }
-    CCommandChecks& GetCommandChecks() { return m_commandChecks; }
+    CCommandChecks& GetCommandChecks() override { return m_commandChecks; }
     CMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
     // The workspace, null until the host window has created it.
     CWorkspaceDlg* GetWorkspace() const { return m_workspace; }
@@ -65,7 +72,7 @@ public:
     bool HasFile() const { return m_hasFile; }
     const CString& GetProjectPath() const { return m_projectPath; }
 
-    CTourProject& GetProject() { return m_project; }
+    CTourProject& GetProject() override { return m_project; }
     // The viewer of the scene view page: it ignores mouse presses and shows
     // no button strip.
     CPanoViewer& GetSceneViewer() { return m_sceneViewer; }
@@ -95,6 +102,17 @@ public:
     int GetExtraWidth() const override;
     int GetExtraHeight() const override;
     void SetStatusText(const CString& text) override;
+
+    // CDocumentOwner
+    CMainWindowServices& GetMainWindowServices() override { return *this; }
+    CFolderServices& GetFolderServices() override { return *this; }
+    CSkinElementVisitor& GetVisitor() override { return *this; }
+    // The codec made at start-up; when none could be made then, one is made
+    // now, and the publish controller is given it too. Throws
+    // std::runtime_error when libsodium still cannot be initialised.
+    CPasswordCodec& GetPasswordCodec() override;
+    void SetSkinElementFlags(const CSkinElementFlags& flags) override { m_skinElementFlags = flags; }
+    const CSkinElementFlags& GetSkinElementFlags() const { return m_skinElementFlags; }
 
     // CFolderServices
     CString GetImageFolder() const override { return m_folders.image; }
@@ -129,6 +147,7 @@ private:
     CPanoViewerHolder m_viewerHolder;
     CProgramFolders m_folders;
     CCommandChecks m_commandChecks;
+    CSkinElementFlags m_skinElementFlags;
     CWorkspaceDlg* m_workspace = nullptr;
     CTourProject m_project;
     CString m_projectPath;

@@ -1,20 +1,34 @@
 #include "windows/shell/WorkspaceDlg.h"
 
+#include "editing/DocumentOwner.h"
 #include "layout/ExtraRoom.h"
 #include "windows/shell/ShellResourceIds.h"
 #include "windows/shell/WindowEdges.h"
 
-CWorkspaceDlg::CWorkspaceDlg()
+CWorkspaceDlg::CWorkspaceDlg(CDocumentOwner& owner)
     : CDialog(IDD_WORKSPACE),
-      m_skinPage(IDD_SKIN_PAGE),
-      m_sceneViewPage(IDD_SCENE_VIEW_PAGE),
-      m_tourPathPage(IDD_TOUR_PATH_PAGE),
-      m_mapPage(IDD_MAP_PAGE),
-      m_hotspotPage(IDD_HOTSPOT_PAGE),
-      m_previewPage(IDD_PREVIEW_PAGE),
-      m_publishPage(IDD_PUBLISH_PAGE),
-      m_sceneListPage(IDD_SCENE_LIST_PAGE)
+      m_owner(owner),
+      m_context(owner.GetProject(), owner.GetMainWindowServices(), owner.GetFolderServices(), owner.GetCommandChecks(),
+                owner.GetVisitor(), *this),
+      m_skinPage(m_context),
+      m_sceneViewPage(m_context),
+      m_tourPathPage(m_context),
+      m_mapPage(m_context),
+      m_hotspotPage(m_context),
+      m_previewPage(m_context),
+      m_publishPage(m_context),
+      m_sceneListPage(m_context)
 {
+}
+
+CPasswordCodec& CWorkspaceDlg::GetPasswordCodec()
+{
+    return m_owner.GetPasswordCodec();
+}
+
+void CWorkspaceDlg::SetSkinElementFlags(const CSkinElementFlags& flags)
+{
+    m_owner.SetSkinElementFlags(flags);
 }
 
 std::array<CDialog*, 8> CWorkspaceDlg::Pages()

@@ -1,14 +1,33 @@
 #pragma once
 
+#include "editing/DocumentContext.h"
+#include "projectfiles/ProjectFileServices.h"
 #include "services/WorkspaceSync.h"
 #include "ui/Dialog.h"
+#include "windows/pages/HotspotPage.h"
+#include "windows/pages/MapPage.h"
+#include "windows/pages/SceneListPage.h"
+#include "windows/pages/SceneViewPage.h"
+#include "windows/pages/SkinPage.h"
+#include "windows/pages/TourPathPage.h"
+#include "windows/publish/PreviewPage.h"
+#include "windows/publish/PublishPage.h"
 
 #include <array>
 
+class CDocumentOwner;
+
 // The dialog that fills the main frame's client area and holds the eight
-// work pages, one of them visible at a time. Until their own classes fill
-// them, the pages are empty child dialogs from their templates.
-class CWorkspaceDlg : public CDialog, public CWorkspaceSync {
+// work pages, one of them visible at a time. It makes the document context
+// of the owner's document, with itself as the file services, and hands it
+// to every page. Until their own classes fill them, the pages are empty
+// child dialogs from their templates.
+//
+// As the project and skin files' services it passes each operation to the
+// page that answers it; while that page is still empty the operation does
+// nothing (and a question answers "none"). The password codec and the
+// skin's single-instance flags are the owner's.
+class CWorkspaceDlg : public CDialog, public CWorkspaceSync, public CProjectFileServices {
 public:
     // Page numbers of SwitchToPage.
     static constexpr int kSceneViewPage = 1;
@@ -20,7 +39,7 @@ public:
     static constexpr int kSceneListPage = 7;
     static constexpr int kSkinPage = 8;
 
-    CWorkspaceDlg();
+    explicit CWorkspaceDlg(CDocumentOwner& owner);
 
     // Creates every page over the page area (control 1001) grown by the
     // main window's extra room; the skin page is shown, the others hidden.
@@ -55,26 +74,57 @@ public:
     // 3 hotspot page, 0 none yet.
     int GetLastScenePage() const { return m_lastScenePage; }
 
-    CDialog& GetSkinPage() { return m_skinPage; }
-    CDialog& GetSceneViewPage() { return m_sceneViewPage; }
-    CDialog& GetTourPathPage() { return m_tourPathPage; }
-    CDialog& GetMapPage() { return m_mapPage; }
-    CDialog& GetHotspotPage() { return m_hotspotPage; }
-    CDialog& GetPreviewPage() { return m_previewPage; }
-    CDialog& GetPublishPage() { return m_publishPage; }
-    CDialog& GetSceneListPage() { return m_sceneListPage; }
+    CSkinPage& GetSkinPage() { return m_skinPage; }
+    CSceneViewPage& GetSceneViewPage() { return m_sceneViewPage; }
+    CTourPathPage& GetTourPathPage() { return m_tourPathPage; }
+    CMapPage& GetMapPage() { return m_mapPage; }
+    CHotspotPage& GetHotspotPage() { return m_hotspotPage; }
+    CPreviewPage& GetPreviewPage() { return m_previewPage; }
+    CPublishPage& GetPublishPage() { return m_publishPage; }
+    CSceneListPage& GetSceneListPage() { return m_sceneListPage; }
+
+    // What every page, tool and dialog of the document reaches.
+    CDocumentContext& GetContext() { return m_context; }
+
+    // CProjectFileServices
+    // The skin page's window element.
+    CWindowElement& GetSkinWindow() override { return m_skinPage.GetSkinWindowElement(); }
+    // The map page's picture; none while the page is empty.
+    CString GetMapFilePath() const override { return {}; }
+    // The tour-path page's timeline width; 0 while the page is empty.
+    int GetTimelineWidth() const override { return 0; }
+    CPasswordCodec& GetPasswordCodec() override;
+    // The skin page lets go of its selection.
+    void ClearSkinSelection() override {}
+    void SetSkinElementFlags(const CSkinElementFlags& flags) override;
+    // The design surfaces and scene lists of the pages let go of the
+    // objects.
+    void ReleaseProjectObjects() override {}
+    // The tour-path page answers these.
+    void ResetTimeline(CDrawing&) override {}
+    void SetSpecialPath(CPathTrack*) override {}
+    void EnsureTimelineRows(int) override {}
+    void EnsureTimelineWidth(int) override {}
+    void ActivatePathSelectTool() override {}
+    // The map page loads its picture.
+    void LoadMapImage(const CString&) override {}
+    // The scene list page rebuilds its list.
+    void RefreshSceneList() override {}
 
 private:
     // The pages in member order.
     std::array<CDialog*, 8> Pages();
 
+    CDocumentOwner& m_owner;
+    // Before the pages, which are made with it.
+    CDocumentContext m_context;
     int m_lastScenePage = 0;
-    CDialog m_skinPage;
-    CDialog m_sceneViewPage;
-    CDialog m_tourPathPage;
-    CDialog m_mapPage;
-    CDialog m_hotspotPage;
-    CDialog m_previewPage;
-    CDialog m_publishPage;
-    CDialog m_sceneListPage;
+    CSkinPage m_skinPage;
+    CSceneViewPage m_sceneViewPage;
+    CTourPathPage m_tourPathPage;
+    CMapPage m_mapPage;
+    CHotspotPage m_hotspotPage;
+    CPreviewPage m_previewPage;
+    CPublishPage m_publishPage;
+    CSceneListPage m_sceneListPage;
 };

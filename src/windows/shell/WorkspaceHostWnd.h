@@ -8,6 +8,9 @@
 // size, so that the pages grow by the room the frame really has.
 class CWorkspaceHostWnd : public CWnd {
 public:
+    // The workspace shows the owner's document.
+    explicit CWorkspaceHostWnd(CDocumentOwner& owner) : m_workspace(owner) {}
+
     // A visible child of the frame with the frame's first pane id.
     bool Create(CWnd* frame);
 

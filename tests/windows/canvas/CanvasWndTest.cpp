@@ -36,19 +36,12 @@ public:
 // surface's cursors.
 class CEnglishLibrary {
 public:
-    CEnglishLibrary()
-    {
-        SetResourceModule(CResourceLibrary::Load(QM_LANGUAGE_DIR "/English.lang"));
-        SetResourceSource(&m_source);
-    }
-    ~CEnglishLibrary()
-    {
-        SetResourceSource(nullptr);
-        SetResourceModule(nullptr);
-    }
+    CEnglishLibrary() { SetResourceModule(CResourceLibrary::Load(QM_LANGUAGE_DIR "/English.lang")); }
+    ~CEnglishLibrary() { SetResourceModule(nullptr); }
 
 private:
     CModuleResourceSource m_source;
+    CScopedResourceSource m_scope{m_source};
 };
 
 CDialogTemplate HostTemplate()

@@ -50,9 +50,6 @@ protected:
     LinkMapCanvasTest() : host(HostTemplate())
     {
         SetResourceModule(CResourceLibrary::Load(QM_LANGUAGE_DIR "/English.lang"));
-        SetResourceSource(&source);
-        SetTourObjectProject(&project);
-        SetHotspotEditor(&hotspotPage);
         for (const char* name : {"hall", "garden"}) {
             auto scene = std::make_unique<CSceneRecord>();
             scene->imagePath = CString("/tour/") + name + ".jpg";
@@ -74,18 +71,17 @@ protected:
     ~LinkMapCanvasTest() override
     {
         host.DestroyWindow();
-        SetHotspotEditor(nullptr);
-        SetTourObjectProject(nullptr);
-        SetResourceSource(nullptr);
         SetResourceModule(nullptr);
     }
 
     CModuleResourceSource source;
     CTourProject project;
     CHotspotPageDouble hotspotPage;
+    CScopedResourceSource sourceScope{source};
+    CScopedHotspotEditor hotspotPageScope{hotspotPage};
     CDialog host;
-    CLinkMapCanvas linkMap;
-    CLinkMapTool tool;
+    CLinkMapCanvas linkMap{project};
+    CLinkMapTool tool{project};
 };
 
 } // namespace

@@ -9,19 +9,12 @@
 
 class CEnglishLibrary {
 public:
-    CEnglishLibrary()
-    {
-        SetResourceModule(CResourceLibrary::Load(std::string(QM_LANGUAGE_DIR) + "/English.lang"));
-        SetResourceSource(&m_source);
-    }
-    ~CEnglishLibrary()
-    {
-        SetResourceSource(nullptr);
-        SetResourceModule(nullptr);
-    }
+    CEnglishLibrary() { SetResourceModule(CResourceLibrary::Load(std::string(QM_LANGUAGE_DIR) + "/English.lang")); }
+    ~CEnglishLibrary() { SetResourceModule(nullptr); }
     CEnglishLibrary(const CEnglishLibrary&) = delete;
     CEnglishLibrary& operator=(const CEnglishLibrary&) = delete;
 
 private:
     CModuleResourceSource m_source;
+    CScopedResourceSource m_scope{m_source};
 };

@@ -1,3 +1,4 @@
+#include "DocumentOwnerDouble.h"
 #include "EnglishLibrary.h"
 #include "tests/support/GuiTestHelpers.h"
 
@@ -25,6 +26,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -59,7 +61,7 @@ protected:
         std::ofstream(m_folder / "language.ini") << "[startup]\nstartup=33\nlaststartup=33\n";
         m_languages.SetLanguageFolder(m_folder.string().c_str());
 
-        SetMainWindowServices(&m_room);
+        m_roomScope.emplace(m_room);
         ASSERT_TRUE(m_frame.CreateFrame("Quillmarch", CRect(0, 0, 1024, 768)));
         m_frame.ShowWindow(SW_SHOW);
         m_frame.GetWx()->SetSize(0, 0, 1024, 768);
@@ -69,7 +71,7 @@ protected:
     {
         m_frame.DestroyWindow();
         guitest::Pump(50);
-        SetMainWindowServices(nullptr);
+        m_roomScope.reset();
         fs::remove_all(m_folder);
     }
 
@@ -84,8 +86,10 @@ protected:
     CScopedMessageBoxPresenter m_presenterScope{m_presenter};
     fs::path m_folder;
     CLanguageManager m_languages;
-    CMainFrame m_frame{m_languages};
+    CDocumentOwnerDouble m_owner;
+    CMainFrame m_frame{m_languages, m_owner};
     CFrameRoom m_room{m_frame};
+    std::optional<CScopedMainWindowServices> m_roomScope;
 };
 
 } // namespace
@@ -180,6 +184,10 @@ TEST_F(MainFrame, WorkspaceShowsEachPageInTurn)
     workspace.RouteCommand(IDOK);
     workspace.RouteCommand(IDCANCEL);
     EXPECT_TRUE(workspace.IsWindowVisible());
+    // Nor do they close the page shown.
+    workspace.GetMapPage().RouteCommand(IDOK);
+    workspace.GetMapPage().RouteCommand(IDCANCEL);
+    EXPECT_TRUE(workspace.GetMapPage().IsWindowVisible());
 
     // Later paints do not make a second workspace.
     wxWindow* window = workspace.GetWx();

@@ -1,8 +1,6 @@
 #include "windows/shell/TourEditorApp.h"
 
 #include "services/CommandIds.h"
-#include "skin/SkinEnvironment.h"
-#include "tourobjects/TourObjectServices.h"
 
 #include <gtest/gtest.h>
 
@@ -63,15 +61,19 @@ TEST_F(TourEditorApp, ScenePagesAndPublishPageAreEnabledOnceTheProjectHasAScene)
     }
 }
 
-TEST_F(TourEditorApp, ShutDownLeavesAProjectThatIsNotItsOwnRegistered)
+TEST_F(TourEditorApp, AsTheDocumentsOwnerItGivesItsOwnPartsAndAlwaysACodec)
 {
-    // The app only clears the registrations that point at its own project.
-    CTourProject other;
-    SetTourObjectProject(&other);
-    SetSkinEnvironment(&other, nullptr);
-    m_app->ExitInstance();
-    EXPECT_EQ(GetTourObjectProject(), &other);
-    EXPECT_EQ(GetSkinProject(), &other);
-    SetTourObjectProject(nullptr);
-    SetSkinEnvironment(nullptr, nullptr);
+    CDocumentOwner& owner = *m_app;
+    EXPECT_EQ(&owner.GetProject(), &m_app->GetProject());
+    EXPECT_EQ(&owner.GetCommandChecks(), &m_app->GetCommandChecks());
+    EXPECT_EQ(&owner.GetVisitor(), static_cast<CSkinElementVisitor*>(m_app.get()));
+    EXPECT_EQ(&owner.GetMainWindowServices(), static_cast<CMainWindowServices*>(m_app.get()));
+    EXPECT_EQ(&owner.GetFolderServices(), static_cast<CFolderServices*>(m_app.get()));
+    // Without start-up no codec was made: the first file that needs one
+    // gets one, and the same one from then on.
+    CPasswordCodec& codec = owner.GetPasswordCodec();
+    EXPECT_EQ(&owner.GetPasswordCodec(), &codec);
+
+    owner.SetSkinElementFlags(CSkinElementFlags{false, true});
+    EXPECT_EQ(m_app->GetSkinElementFlags(), (CSkinElementFlags{false, true}));
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+class CCommandChecks;
+class CFolderServices;
+class CMainWindowServices;
+class CPasswordCodec;
+class CSkinElementVisitor;
+class CTourProject;
+struct CSkinElementFlags;
+
+// The application as the workspace sees it: the owner of the open document
+// and of what its pages share. The workspace builds its CDocumentContext
+// from these and passes the two file operations that the application
+// answers on to it. The application implements it; tests use a double.
+class CDocumentOwner {
+public:
+    virtual ~CDocumentOwner() = default;
+
+    virtual CTourProject& GetProject() = 0;
+    virtual CMainWindowServices& GetMainWindowServices() = 0;
+    virtual CFolderServices& GetFolderServices() = 0;
+    virtual CCommandChecks& GetCommandChecks() = 0;
+    // Handed every element placed or deleted.
+    virtual CSkinElementVisitor& GetVisitor() = 0;
+
+    // Protects and unprotects the stored passwords; throws when no codec
+    // can be had (the file command reports it).
+    virtual CPasswordCodec& GetPasswordCodec() = 0;
+    // The single-instance flags of the skin just read.
+    virtual void SetSkinElementFlags(const CSkinElementFlags& flags) = 0;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "editing/DocumentOwner.h"
+#include "projectfiles/SkinElementFlags.h"
+#include "services/CommandChecks.h"
+#include "services/FolderServices.h"
+#include "services/MainWindowServices.h"
+#include "services/PasswordCodec.h"
+#include "surface/DefaultVisitor.h"
+#include "tourproject/TourProject.h"
+
+#include <memory>
+
+// The application as a workspace sees it: a project, check flags and a
+// visitor of its own, no main window, empty folders, a password codec whose
+// key goes into `keyFolder`, and the skin flags last set.
+class CDocumentOwnerDouble : public CDocumentOwner, public CMainWindowServices, public CFolderServices {
+public:
+    explicit CDocumentOwnerDouble(CString keyFolder = "/tmp/qm_owner_double_key") : m_keyFolder(std::move(keyFolder)) {}
+
+    CTourProject& GetProject() override { return project; }
+    CMainWindowServices& GetMainWindowServices() override { return *this; }
+    CFolderServices& GetFolderServices() override { return *this; }
+    CCommandChecks& GetCommandChecks() override { return checks; }
+    CSkinElementVisitor& GetVisitor() override { return visitor; }
+    CPasswordCodec& GetPasswordCodec() override
+    {
+        if (!codec) {
+            codec = std::make_unique<CPasswordCodec>(m_keyFolder);
+        }
+        return *codec;
+    }
+    void SetSkinElementFlags(const CSkinElementFlags& value) override
+    {
+        flags = value;
+        ++flagsSet;
+    }
+
+    CWnd* GetMainWindow() override { return nullptr; }
+    int GetExtraWidth() const override { return 0; }
+    int GetExtraHeight() const override { return 0; }
+    void SetStatusText(const CString&) override {}
+
+    CString GetImageFolder() const override { return {}; }
+    void SetImageFolder(const CString&) override {}
+    CString GetSoundFolder() const override { return {}; }
+    void SetSoundFolder(const CString&) override {}
+    CString GetProjectFolder() const override { return {}; }
+    CString GetSkinFolder() const override { return {}; }
+    CString GetOutputFolder() const override { return {}; }
+    CString GetHelpFile() const override { return {}; }
+
+    CTourProject project;
+    CCommandChecks checks;
+    CDefaultVisitor visitor;
+    std::unique_ptr<CPasswordCodec> codec;
+    CSkinElementFlags flags;
+    int flagsSet = 0;
+
+private:
+    CString m_keyFolder;
+};
