@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every target (tests and benchmarks too) with
-# AddressSanitizer and UndefinedBehaviorSanitizer on the model code, and runs
-# every test; window tests (label "gui") get an X server from xvfb-run.
+# Installs what is missing, runs the lint checks (formatting, level map),
+# builds every target (tests and benchmarks too) with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test; window tests (label "gui")
+# get an X server from xvfb-run.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 ./tools/install-deps.sh
+./tools/lint.sh
 
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON >/dev/null

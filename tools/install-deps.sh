@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build pkg-config g++
+  cmake ninja-build pkg-config g++ clang-format python3
   libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-dev libjpeg-dev libpng-dev libgif-dev zlib1g-dev libminizip-dev
   libcurl4-openssl-dev libsodium-dev

@@ -2,7 +2,7 @@
 
 #include "base/CString.h"
 #include "tests/projectfiles/ProjectTestServices.h"
-#include "tests/services/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "tourproject/TourProject.h"
 
 #include <memory>

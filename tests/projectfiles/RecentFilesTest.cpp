@@ -5,7 +5,7 @@
 #include "base/ScopedMessageBoxPresenter.h"
 #include "res/ResourceLibrary.h"
 #include "services/ScriptedMessageBoxPresenter.h"
-#include "tests/services/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "xml/DomError.h"
 #include "xml/SchemaClasses.h"
 #include "xml/SettingsDoc.h"

@@ -27,20 +27,6 @@ constexpr auto StopTimeout = std::chrono::seconds(10);
 constexpr const char* LifetimeSeconds = "240";
 } // namespace
 
-TempFolder::TempFolder()
-{
-    std::string pattern = (fs::temp_directory_path() / "qmftpXXXXXX").string();
-    if (char* made = mkdtemp(pattern.data()))
-        m_path = made;
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code error;
-    if (!m_path.empty())
-        fs::remove_all(m_path, error);
-}
-
 FtpTestServer::FtpTestServer(Security security, bool withProxy)
 {
     int toChild[2];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/ScratchFolder.h"
+
 #include <filesystem>
 #include <string>
 #include <sys/types.h>
@@ -7,14 +9,11 @@
 // A temporary folder, removed with everything in it.
 class TempFolder {
 public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
     const std::filesystem::path& Path() const { return m_path; }
 
 private:
-    std::filesystem::path m_path;
+    ScratchFolder m_folder;
+    std::filesystem::path m_path{m_folder.Path()};
 };
 
 // A real FTP server on 127.0.0.1 (tests/data/ftp/ftpserver.py) serving its

@@ -13,24 +13,6 @@
 
 namespace publishtest {
 
-TempDir::TempDir()
-{
-    std::string pattern = (fs::temp_directory_path() / "qm-publish-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    m_path = pattern;
-}
-
-TempDir::~TempDir()
-{
-    std::error_code error;
-    // Read-only entries left by a test must not keep the folder alive.
-    for (auto it = fs::recursive_directory_iterator(m_path, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error))
-        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, error);
-    fs::remove_all(m_path, error);
-}
-
 CString TempDir::Str(const std::string& relative) const
 {
     return CString(relative.empty() ? m_path.string() : (m_path / relative).string());

@@ -2,6 +2,7 @@
 
 #include "base/CString.h"
 #include "publish/PublishStatusListener.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <filesystem>
 #include <functional>
@@ -17,15 +18,12 @@ namespace fs = std::filesystem;
 // A new temporary folder, removed with everything in it.
 class TempDir {
 public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
     const fs::path& Path() const { return m_path; }
     CString Str(const std::string& relative = {}) const;
 
 private:
-    fs::path m_path;
+    ScratchFolder m_folder;
+    fs::path m_path{m_folder.Path()};
 };
 
 struct Status {

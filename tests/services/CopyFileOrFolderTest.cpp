@@ -1,9 +1,9 @@
 #include "services/CopyFileOrFolder.h"
 
-#include "ScratchFolder.h"
 #include "services/CopyRecording.h"
 #include "services/CopyRecordingGuard.h"
 #include "services/FileUtilities.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

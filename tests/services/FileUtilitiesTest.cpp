@@ -1,6 +1,6 @@
 #include "services/FileUtilities.h"
 
-#include "ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

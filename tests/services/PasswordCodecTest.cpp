@@ -1,7 +1,7 @@
 #include "services/PasswordCodec.h"
 
 #include "FileMode.h"
-#include "ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "services/PathUtilities.h"
 #include "services/PlaceholderText.h"
 
-#include "ScratchFolder.h"
 #include "TestLibrary.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "services/ResaveAsJpeg.h"
 
-#include "ScratchFolder.h"
 #include "base/AtomicFileWriter.h"
 #include "codecs/PictureDecoder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

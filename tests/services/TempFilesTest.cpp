@@ -4,7 +4,7 @@
 #include "services/TempFolder.h"
 
 #include "FileMode.h"
-#include "ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -88,12 +88,12 @@ CFontSpec Arial()
     return font;
 }
 
-const std::string kPlace = "Position(X=5,Y=6),Size(Height=40,Width=120)";
-const std::string kFont = "TextFont(Bold=true,Italic=false,Name=Arial,Size=120)";
+const std::string kPlace = "Position{X=5,Y=6},Size{Height=40,Width=120}";
+const std::string kFont = "TextFont{Bold=true,Italic=false,Name=Arial,Size=120}";
 
 std::string Color(int r, int g, int b, const std::string& name)
 {
-    return name + "(Red=" + std::to_string(r) + ",Green=" + std::to_string(g) + ",Blue=" + std::to_string(b) + ")";
+    return name + "{Red=" + std::to_string(r) + ",Green=" + std::to_string(g) + ",Blue=" + std::to_string(b) + "}";
 }
 
 std::vector<KindCase> Cases()
@@ -107,7 +107,7 @@ std::vector<KindCase> Cases()
              e.SetBackColor(RGB(1, 2, 3));
              e.SetMaskImage("/tour/mask.png");
          }),
-         "Viewer(" + kPlace + "," + Color(1, 2, 3, "BackColor") + ",MaskImage=/tour/mask.png)",
+         "Viewer{" + kPlace + "," + Color(1, 2, 3, "BackColor") + ",MaskImage=/tour/mask.png}",
          Load<CViewerElement>(&CSkinElementType::GetViewer),
          {IDS_PROP_APPEARANCE, IDS_VIEWER_BACKCOLOR, IDS_VIEWER_MASK}},
         {"Map",
@@ -118,7 +118,7 @@ std::vector<KindCase> Cases()
              e.SetBackColor(RGB(1, 2, 3));
              e.SetBorderColor(RGB(4, 5, 6));
          }),
-         "Map(" + kPlace + "," + Color(4, 5, 6, "BorderColor") + "," + Color(1, 2, 3, "BackColor") + ")",
+         "Map{" + kPlace + "," + Color(4, 5, 6, "BorderColor") + "," + Color(1, 2, 3, "BackColor") + "}",
          Load<CMapElement>(&CSkinElementType::GetMap),
          {IDS_PROP_APPEARANCE, IDS_MAP_BACKCOLOR, IDS_MAP_BORDERCOLOR}},
         {"SceneDescription",
@@ -129,7 +129,7 @@ std::vector<KindCase> Cases()
              e.SetTextFont(Arial());
              e.SetTextColor(RGB(1, 2, 3));
          }),
-         "SceneDescription(" + kPlace + "," + kFont + "," + Color(1, 2, 3, "TextColor") + ")",
+         "SceneDescription{" + kPlace + "," + kFont + "," + Color(1, 2, 3, "TextColor") + "}",
          Load<CSceneDescriptionElement>(&CSkinElementType::GetSceneDescription),
          {IDS_PROP_APPEARANCE, IDS_DESCRIPTION_FONT, IDS_DESCRIPTION_TEXTCOLOR}},
         {"Statusbar",
@@ -140,7 +140,7 @@ std::vector<KindCase> Cases()
              e.SetTextFont(Arial());
              e.SetTextColor(RGB(1, 2, 3));
          }),
-         "Statusbar(" + kPlace + "," + kFont + "," + Color(1, 2, 3, "TextColor") + ")",
+         "Statusbar{" + kPlace + "," + kFont + "," + Color(1, 2, 3, "TextColor") + "}",
          Load<CStatusbarElement>(&CSkinElementType::GetStatusbar),
          {IDS_PROP_APPEARANCE, IDS_STATUSBAR_FONT, IDS_STATUSBAR_TEXTCOLOR}},
         {"Listbox",
@@ -155,9 +155,9 @@ std::vector<KindCase> Cases()
              e.SetTextMDColor(RGB(10, 11, 12));
              e.SetBorderColor(RGB(13, 14, 15));
          }),
-         "Listbox(" + kPlace + "," + kFont + "," + Color(4, 5, 6, "TextColor") + "," + Color(7, 8, 9, "TextMOColor") +
+         "Listbox{" + kPlace + "," + kFont + "," + Color(4, 5, 6, "TextColor") + "," + Color(7, 8, 9, "TextMOColor") +
              "," + Color(10, 11, 12, "TextMDColor") + "," + Color(13, 14, 15, "BorderColor") + "," +
-             Color(1, 2, 3, "BackColor") + ")",
+             Color(1, 2, 3, "BackColor") + "}",
          Load<CListboxElement>(&CSkinElementType::GetListbox),
          {IDS_PROP_APPEARANCE, IDS_LISTBOX_BACKCOLOR, IDS_LISTBOX_FONT, IDS_LISTBOX_TEXTCOLOR, IDS_LISTBOX_MOCOLOR,
           IDS_LISTBOX_MDCOLOR, IDS_LISTBOX_BORDERCOLOR}},
@@ -177,10 +177,10 @@ std::vector<KindCase> Cases()
              e.SetButtonMDImage("/tour/bmd.png");
              e.SetBorderColor(RGB(13, 14, 15));
          }),
-         "Combobox(Position(X=5,Y=6),Size(Height=20,Width=120)," + kFont + "," + Color(1, 2, 3, "TextColor") + "," +
-             Color(4, 5, 6, "TextMOColor") + "," + Color(7, 8, 9, "TextMDColor") + ",ButtonImage(" +
-             Color(10, 11, 12, "BackColor") + ",Image=/tour/b.png,MOImage=/tour/bmo.png,MDImage=/tour/bmd.png)," +
-             Color(13, 14, 15, "BorderColor") + ")",
+         "Combobox{Position{X=5,Y=6},Size{Height=20,Width=120}," + kFont + "," + Color(1, 2, 3, "TextColor") + "," +
+             Color(4, 5, 6, "TextMOColor") + "," + Color(7, 8, 9, "TextMDColor") + ",ButtonImage{" +
+             Color(10, 11, 12, "BackColor") + ",Image=/tour/b.png,MOImage=/tour/bmo.png,MDImage=/tour/bmd.png}," +
+             Color(13, 14, 15, "BorderColor") + "}",
          Load<CComboboxElement>(&CSkinElementType::GetCombobox),
          {IDS_PROP_APPEARANCE, IDS_COMBO_FONT, IDS_COMBO_TEXTCOLOR, IDS_COMBO_MOCOLOR, IDS_COMBO_MDCOLOR,
           IDS_COMBO_BUTTON, IDS_COMBO_BACKCOLOR, IDS_COMBO_IMAGE, IDS_COMBO_MOIMAGE, IDS_COMBO_MDIMAGE,
@@ -194,9 +194,9 @@ std::vector<KindCase> Cases()
              e.SetImage("/tour/pics/i.png");
              e.SetAction({2, "/tour/pics/x.png", "http://example.org", 3});
          }),
-         "ImageSet(" + kPlace +
-             ",SizeMode=2,Image=/tour/pics/i.png,Action(ActionImagePath=./pics/x.png,TargetKind=3,"
-             "Href=http://example.org,Kind=2))",
+         "ImageSet{" + kPlace +
+             ",SizeMode=2,Image=/tour/pics/i.png,Action{ActionImagePath=./pics/x.png,TargetKind=3,"
+             "Href=http://example.org,Kind=2}}",
          Load<CImageSetElement>(&CSkinElementType::GetImageSet),
          {IDS_PROP_APPEARANCE, IDS_IMAGESET_SIZEMODE, IDS_IMAGESET_IMAGE, IDS_PROP_BEHAVIOR, IDS_IMAGESET_ACTION}},
         {"LabelSet",
@@ -209,7 +209,7 @@ std::vector<KindCase> Cases()
              e.SetTextFont(Arial());
              e.SetTextColor(RGB(1, 2, 3));
          }),
-         "LabelSet(" + kPlace + ",TextAlign=2," + kFont + "," + Color(1, 2, 3, "TextColor") + ",Text=Hello)",
+         "LabelSet{" + kPlace + ",TextAlign=2," + kFont + "," + Color(1, 2, 3, "TextColor") + ",Text=Hello}",
          Load<CLabelSetElement>(&CSkinElementType::GetLabelSet),
          {IDS_PROP_APPEARANCE, IDS_LABEL_TEXT, IDS_LABEL_ALIGN, IDS_LABEL_FONT, IDS_LABEL_TEXTCOLOR}},
         {"TextLinkSet",
@@ -226,9 +226,9 @@ std::vector<KindCase> Cases()
              e.SetLinkBehavior(1);
              e.SetAction({1, "/tour/x.png", "/tour/hall.jpg", 2});
          }),
-         "TextLinkSet(" + kPlace + ",Text=Go,TextAlign=0," + kFont + "," + Color(1, 2, 3, "TextColor") + "," +
+         "TextLinkSet{" + kPlace + ",Text=Go,TextAlign=0," + kFont + "," + Color(1, 2, 3, "TextColor") + "," +
              Color(4, 5, 6, "TextMOColor") + "," + Color(7, 8, 9, "TextMDColor") +
-             ",LinkBehavior=1,Action(ActionImagePath=./x.png,TargetKind=2,Href=/tour/hall.jpg,Kind=1))",
+             ",LinkBehavior=1,Action{ActionImagePath=./x.png,TargetKind=2,Href=/tour/hall.jpg,Kind=1}}",
          Load<CTextLinkSetElement>(&CSkinElementType::GetTextLinkSet),
          {IDS_PROP_APPEARANCE, IDS_TEXTLINK_TEXT, IDS_TEXTLINK_ALIGN, IDS_TEXTLINK_FONT, IDS_TEXTLINK_TEXTCOLOR,
           IDS_TEXTLINK_MOCOLOR, IDS_TEXTLINK_MDCOLOR, IDS_PROP_BEHAVIOR, IDS_TEXTLINK_BEHAVIOR, IDS_TEXTLINK_ACTION}},
@@ -249,11 +249,11 @@ std::vector<KindCase> Cases()
              e.SetElementHeight(30);
              e.SetSceneNameColor(RGB(16, 17, 18));
          }),
-         "Thumbnail(Position(X=5,Y=6),Size(Height=90,Width=200)," + Color(1, 2, 3, "BackColor") + "," +
+         "Thumbnail{Position{X=5,Y=6},Size{Height=90,Width=200}," + Color(1, 2, 3, "BackColor") + "," +
              Color(7, 8, 9, "MOSelectColor") + "," + Color(10, 11, 12, "MDSelectColor") + "," +
              Color(4, 5, 6, "SelectColor") + ",LineMode=false,SceneNameVisible=false," +
              Color(13, 14, 15, "BorderColor") + ",ElementWidth=40,ElementHeight=30," +
-             Color(16, 17, 18, "SceneNameColor") + ")",
+             Color(16, 17, 18, "SceneNameColor") + "}",
          Load<CThumbnailElement>(&CSkinElementType::GetThumbnail),
          {IDS_PROP_APPEARANCE, IDS_THUMBNAIL_BACKCOLOR, IDS_THUMBNAIL_SELECTCOLOR, IDS_THUMBNAIL_MOCOLOR,
           IDS_THUMBNAIL_MDCOLOR, IDS_THUMBNAIL_CELL, IDS_THUMBNAIL_CELL_WIDTH, IDS_THUMBNAIL_CELL_HEIGHT,
@@ -272,9 +272,9 @@ std::vector<KindCase> Cases()
              e.SetEmail("ann@example.org");
              e.SetAgentImage("/tour/agent.png");
          }),
-         "AgentInfo(" + kPlace +
+         "AgentInfo{" + kPlace +
              ",AgentImage=/tour/agent.png,Layout=false,Name=Ann,Phone=555 1,Fax=555 2,Website=www.example.org,"
-             "Email=ann@example.org)",
+             "Email=ann@example.org}",
          Load<CAgentInfoElement>(&CSkinElementType::GetAgentInfo),
          {IDS_PROP_APPEARANCE, IDS_AGENT_LAYOUT, IDS_AGENT_AGENTNAME, IDS_AGENT_PHONE, IDS_AGENT_FAX, IDS_AGENT_WEBSITE,
           IDS_AGENT_EMAIL, IDS_AGENT_IMAGE}},
@@ -301,10 +301,10 @@ std::vector<KindCase> Cases()
              e.SetHref("http://example.org");
              e.SetTarget("_top");
          }),
-         "ButtonSet(" + kPlace + ",Text=Go,TextAlign=0," + kFont + "," + Color(1, 2, 3, "Color") + ",Hint=Tip," +
+         "ButtonSet{" + kPlace + ",Text=Go,TextAlign=0," + kFont + "," + Color(1, 2, 3, "Color") + ",Hint=Tip," +
              Color(4, 5, 6, "HintColor") +
              ",Image=/tour/b.png,MOImage=/tour/bmo.png,MDImage=/tour/bmd.png,ButtonAction=15,HelpFile=(Default),"
-             "Href=http://example.org,Target=_top,TourPath=Slide Show,LinkImage=,ButtonEffect=false)",
+             "Href=http://example.org,Target=_top,TourPath=Slide Show,LinkImage,ButtonEffect=false}",
          [](const CSkinElementType& entry) {
              auto button = std::make_unique<CButtonSetElement>();
              button->SetKind(entry.GetButtonSet().GetButtonAction());

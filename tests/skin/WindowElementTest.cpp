@@ -65,12 +65,12 @@ TEST_F(WindowElementTest, TheXmlHoldsElevenChildrenWithTheProgressBarWidthFirst)
     window.SetProgressBarHeight(13);
     std::string outline = XmlContent(window.SaveXml("/tour/t.vtp"));
     EXPECT_EQ(outline,
-              "Window(Title=Tour,Width=400,Height=300,BackColor(Red=1,Green=2,Blue=3),BackImage=/tour/back.png,"
-              "HScrollbar(BackColor(Red=212,Green=208,Blue=200),BarImage=/tour/h.png,MOImage=(Default),"
-              "MDImage=(Default)),VScrollbar(BackColor(Red=4,Green=5,Blue=6),BarImage=(Default),"
-              "MOImage=(Default),MDImage=(Default)),WaitingImagePath=/tour/wait.png,"
-              "ProgressBarPosition(X=10,Y=11),ProgressBarSize(Width=12,Height=13),"
-              "WaitingImageColor(Red=58,Green=110,Blue=165))");
+              "Window{Title=Tour,Width=400,Height=300,BackColor{Red=1,Green=2,Blue=3},BackImage=/tour/back.png,"
+              "HScrollbar{BackColor{Red=212,Green=208,Blue=200},BarImage=/tour/h.png,MOImage=(Default),"
+              "MDImage=(Default)},VScrollbar{BackColor{Red=4,Green=5,Blue=6},BarImage=(Default),"
+              "MOImage=(Default),MDImage=(Default)},WaitingImagePath=/tour/wait.png,"
+              "ProgressBarPosition{X=10,Y=11},ProgressBarSize{Width=12,Height=13},"
+              "WaitingImageColor{Red=58,Green=110,Blue=165}}");
 
     CCanvasRig<CWindowElement> other(100, 100);
     other.element.LoadXml(window.SaveXml("/tour/t.vtp").GetWindow());

@@ -9,6 +9,8 @@
 #include "props/PropertyItem.h"
 #include "props/PropertyPanelInterface.h"
 #include "res/ResourceLibrary.h"
+#include "tests/support/DomOutline.h"
+#include "tests/support/ScratchFolder.h"
 #include "xml/DomNode.h"
 #include "xml/Node.h"
 
@@ -111,57 +113,16 @@ private:
     }
 };
 
-// The names and texts of an element's children, in document order:
-// "Size(Height=20,Width=50)".
-inline std::string XmlOutline(const CDomNode& node)
-{
-    std::string children;
-    bool anyElement = false;
-    for (CDomNode child = node.GetFirstChild(); !child.IsNull(); child = child.GetNextSibling()) {
-        if (child.GetType() != CDomNode::Type::Element) {
-            continue;
-        }
-        children += (anyElement ? "," : "") + XmlOutline(child);
-        anyElement = true;
-    }
-    if (anyElement) {
-        return node.GetName() + "(" + children + ")";
-    }
-    return node.GetName() + "=" + node.GetText();
-}
-
-// The outlines of an element's children, joined by commas: what a
-// default-built element (whose own name is the scratch area's) holds.
+// The outline of an element's children (DomOutline): what a default-built
+// element (whose own name is the scratch area's) holds.
 inline std::string XmlContent(const CNode& node)
 {
-    std::string content;
-    for (CDomNode child = node.GetDomNode().GetFirstChild(); !child.IsNull(); child = child.GetNextSibling()) {
-        if (child.GetType() == CDomNode::Type::Element) {
-            content += (content.empty() ? "" : ",") + XmlOutline(child);
-        }
-    }
-    return content;
+    return DomOutline(node.GetDomNode());
 }
 
 // A folder of files that a test writes and removes.
 class CScratchFiles {
 public:
-    CScratchFiles()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qm-skin-XXXXXX").string();
-        if (mkdtemp(pattern.data())) {
-            m_folder = pattern;
-        }
-        EXPECT_FALSE(m_folder.empty());
-    }
-    ~CScratchFiles()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-    CScratchFiles(const CScratchFiles&) = delete;
-    CScratchFiles& operator=(const CScratchFiles&) = delete;
-
     // A PNG picture of one colour.
     CString Picture(const std::string& name, int width, int height, COLORREF color)
     {
@@ -173,10 +134,10 @@ public:
         EXPECT_TRUE(dc.SavePng(path));
         return path;
     }
-    CString Path(const std::string& name) const { return CString((m_folder / name).string()); }
+    CString Path(const std::string& name) const { return CString(m_folder / name); }
 
 private:
-    std::filesystem::path m_folder;
+    ScratchFolder m_folder;
 };
 
 // A white bitmap with a device context drawing into it.

@@ -35,23 +35,6 @@ void CSurfaceRig::DragAlong(std::initializer_list<CPoint> points)
     surface.LButtonUp(last.x, last.y);
 }
 
-CPictureFiles::CPictureFiles()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "qm-surface-XXXXXX").string();
-    if (mkdtemp(pattern.data())) {
-        m_folder = pattern;
-    }
-    EXPECT_FALSE(m_folder.empty());
-}
-
-CPictureFiles::~CPictureFiles()
-{
-    std::error_code ignored;
-    if (!m_folder.empty()) {
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-}
-
 CString CPictureFiles::Write(int width, int height, COLORREF color, CPoint marker, COLORREF markerColor)
 {
     CBitmap bitmap;
@@ -59,7 +42,7 @@ CString CPictureFiles::Write(int width, int height, COLORREF color, CPoint marke
     CDC dc(bitmap);
     dc.FillRect(CRect(0, 0, width, height), CBrush(color));
     dc.SetPixel(marker.x, marker.y, markerColor);
-    CString path((m_folder + "/picture" + std::to_string(++m_count) + ".png").c_str());
+    CString path((m_folder / ("picture" + std::to_string(++m_count) + ".png")).c_str());
     EXPECT_TRUE(dc.SavePng(path));
     return path;
 }

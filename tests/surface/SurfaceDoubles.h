@@ -9,6 +9,7 @@
 #include "surface/Drawing.h"
 #include "surface/SelectTool.h"
 #include "surface/SkinElementVisitor.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <functional>
 #include <map>
@@ -111,17 +112,12 @@ public:
 // Picture files made for a test in a folder of their own, deleted with it.
 class CPictureFiles {
 public:
-    CPictureFiles();
-    ~CPictureFiles();
-    CPictureFiles(const CPictureFiles&) = delete;
-    CPictureFiles& operator=(const CPictureFiles&) = delete;
-
     // A PNG of that size in one colour, with one pixel of `markerColor` at
     // `marker`; answers its path.
     CString Write(int width, int height, COLORREF color, CPoint marker, COLORREF markerColor);
 
 private:
-    std::string m_folder;
+    ScratchFolder m_folder;
     int m_count = 0;
 };
 

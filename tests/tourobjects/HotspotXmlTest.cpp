@@ -26,7 +26,7 @@ const CString kProject = "/work/tour/tour.vtp";
 // The common part that every kind but the compass writes, as set by Fill.
 const std::string kCommon = "Hotspot{Position{X=5,Y=6},Size{Height=30,Width=40},Color{Red=1,Green=2,Blue=3},"
                             "Hint=Look here,HintColor{Red=4,Green=5,Blue=6},Image=./img/spot.png,"
-                            "MOImage=../over.png,MDImage=,Visible=false}";
+                            "MOImage=../over.png,MDImage,Visible=false}";
 
 void Fill(CHotspot& hotspot)
 {
@@ -230,19 +230,19 @@ TEST(HotspotXml, EveryKindWritesItsChildrenInOrderAndReadsBackEqual)
     for (const auto& kind : SceneKinds()) {
         SCOPED_TRACE(kind.name);
         CSceneHotspotElementType saved = kind.make()->SaveSceneXml(kProject);
-        EXPECT_EQ(Outline(saved.GetDomNode()), kind.element);
+        EXPECT_EQ(DomOutline(saved.GetDomNode()), kind.element);
         std::unique_ptr<CHotspot> read = kind.read(saved);
-        EXPECT_EQ(Outline(read->SaveSceneXml(kProject).GetDomNode()), kind.element);
+        EXPECT_EQ(DomOutline(read->SaveSceneXml(kProject).GetDomNode()), kind.element);
         EXPECT_EQ(read->GetImagePath(), "/work/tour/img/spot.png");
-        EXPECT_EQ(Outline(read->SaveMapXml(kProject).GetDomNode()), ""); // a scene kind has no map form
+        EXPECT_EQ(DomOutline(read->SaveMapXml(kProject).GetDomNode()), ""); // a scene kind has no map form
     }
     for (const auto& kind : MapKinds()) {
         SCOPED_TRACE(kind.name);
         CMapHotspotElementType saved = kind.make()->SaveMapXml(kProject);
-        EXPECT_EQ(Outline(saved.GetDomNode()), kind.element);
+        EXPECT_EQ(DomOutline(saved.GetDomNode()), kind.element);
         std::unique_ptr<CHotspot> read = kind.read(saved);
-        EXPECT_EQ(Outline(read->SaveMapXml(kProject).GetDomNode()), kind.element);
-        EXPECT_EQ(Outline(read->SaveSceneXml(kProject).GetDomNode()), "");
+        EXPECT_EQ(DomOutline(read->SaveMapXml(kProject).GetDomNode()), kind.element);
+        EXPECT_EQ(DomOutline(read->SaveSceneXml(kProject).GetDomNode()), "");
     }
 }
 
@@ -299,9 +299,9 @@ TEST(HotspotXml, ANewCompassKeepsTheDefaultTextForTheBuiltInPicture)
     created->ReloadResources();
     auto& compass = dynamic_cast<CCompassHotspot&>(*created);
     CMapHotspotElementType saved = compass.SaveMapXml(kProject);
-    EXPECT_EQ(Outline(saved.GetDomNode()),
+    EXPECT_EQ(DomOutline(saved.GetDomNode()),
               "CompassHotspot{Position{X=10,Y=12},Size{Height=32,Width=32},BorderColor{Red=0,Green=0,Blue=255},"
-              "Brightness=80,CompassImage=(Default),LinkedPanorama=,InitialAngle=0}");
+              "Brightness=80,CompassImage=(Default),LinkedPanorama,InitialAngle=0}");
     std::unique_ptr<CHotspot> read = ReadCompass(saved);
     auto& readCompass = dynamic_cast<CCompassHotspot&>(*read);
     EXPECT_EQ(readCompass.GetCompassImage(), "(Default)");

@@ -17,26 +17,6 @@ void UseEnglishLibrary()
     }
 }
 
-std::string Outline(const CDomNode& element)
-{
-    std::string text;
-    for (CDomNode child = element.GetFirstChild(); !child.IsNull(); child = child.GetNextSibling()) {
-        if (child.GetType() != CDomNode::Type::Element) {
-            continue;
-        }
-        if (!text.empty()) {
-            text += ",";
-        }
-        text += child.GetName();
-        bool hasElements = false;
-        for (CDomNode inner = child.GetFirstChild(); !inner.IsNull(); inner = inner.GetNextSibling()) {
-            hasElements = hasElements || inner.GetType() == CDomNode::Type::Element;
-        }
-        text += hasElements ? "{" + Outline(child) + "}" : "=" + child.GetText();
-    }
-    return text;
-}
-
 CCanvasPixels::CCanvasPixels(int width, int height)
 {
     m_bitmap.CreateBitmap(width, height);

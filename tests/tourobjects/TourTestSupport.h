@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/DomOutline.h"
+
 #include "base/CString.h"
 #include "gdi/Bitmap.h"
 #include "gdi/DC.h"
@@ -22,10 +24,6 @@ namespace tourtest {
 
 // Makes the packed English library the resource module (once per process).
 void UseEnglishLibrary();
-
-// The children of an element in one line: Name=text for values,
-// Name{...} for elements.
-std::string Outline(const CDomNode& element);
 
 // A white drawing surface of the given size and a device context on it.
 class CCanvasPixels {

@@ -1,6 +1,7 @@
 #include "tourproject/TourProject.h"
 #include "gdi/DC.h"
 #include "surface/DrawObject.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +14,6 @@ namespace {
 // A folder of picture files that the test writes and removes.
 class CPictureFolder {
 public:
-    CPictureFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qm-project-XXXXXX").string();
-        if (mkdtemp(pattern.data())) {
-            m_folder = pattern;
-        }
-    }
-    ~CPictureFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-
     CString Png(const std::string& name, int width, int height) const
     {
         CBitmap bitmap;
@@ -41,10 +29,10 @@ public:
         std::ofstream(path.str(), std::ios::binary) << std::string(count, 'x');
         return path;
     }
-    CString Path(const std::string& name) const { return CString((m_folder / name).string()); }
+    CString Path(const std::string& name) const { return CString(m_folder / name); }
 
 private:
-    std::filesystem::path m_folder;
+    ScratchFolder m_folder;
 };
 
 CSceneRecord* AddScene(CTourProject& project, const CString& path, const CString& name, int kind = 0)

@@ -114,7 +114,7 @@ TEST(Accessors, InsertReplaceRemoveChangeOnlyWhenTheLookupSucceeds)
         CTestRootType root = Loaded(c.xml);
         std::string error = ErrorOf<CXmlException>([&] { c.edit(root); });
         EXPECT_EQ(error, c.error ? c.error : "");
-        EXPECT_EQ(Outline(root.GetDomNode()), c.outline);
+        EXPECT_EQ(DomOutline(root.GetDomNode()), c.outline);
     }
 }
 
@@ -122,7 +122,7 @@ TEST(Accessors, ReplacedChildGoesWithItsContent)
 {
     CTestRootType root = Loaded("<Root><Name>a<b>deep</b></Name></Root>");
     root.ReplaceNameAt("z", 0);
-    EXPECT_EQ(Outline(root.GetDomNode()), "Name=z");
+    EXPECT_EQ(DomOutline(root.GetDomNode()), "Name=z");
 }
 
 TEST(Accessors, AddMovesTheObjectsContentAndRebindsIt)
@@ -136,9 +136,9 @@ TEST(Accessors, AddMovesTheObjectsContentAndRebindsIt)
     root.AddItem(item);
 
     // The content moved: the scratch element is left empty, in its place.
-    EXPECT_EQ(Outline(scratchElement), "");
+    EXPECT_EQ(DomOutline(scratchElement), "");
     EXPECT_EQ(scratchElement.GetAttributeCount(), 0);
-    EXPECT_EQ(Outline(root.GetDomNode()), "Item{Name=x}");
+    EXPECT_EQ(DomOutline(root.GetDomNode()), "Item{Name=x}");
     EXPECT_EQ(root.GetItem().GetDomNode().GetAttribute("kind"), "k");
 
     // The object now stands for the new element: changes land in the tree.
@@ -161,8 +161,8 @@ TEST(Accessors, FillingBeforeOrAfterAddGivesTheSameTree)
     second.AddName("n");
     second.AddNumber(1);
 
-    EXPECT_EQ(Outline(before.GetDomNode()), "Item{Name=n,Number=1}");
-    EXPECT_EQ(Outline(after.GetDomNode()), Outline(before.GetDomNode()));
+    EXPECT_EQ(DomOutline(before.GetDomNode()), "Item{Name=n,Number=1}");
+    EXPECT_EQ(DomOutline(after.GetDomNode()), DomOutline(before.GetDomNode()));
 }
 
 TEST(Accessors, AddingAnObjectTwiceLeavesTheFirstElementEmpty)
@@ -172,7 +172,7 @@ TEST(Accessors, AddingAnObjectTwiceLeavesTheFirstElementEmpty)
     item.AddName("x");
     root.AddItem(item);
     root.AddItem(item);
-    EXPECT_EQ(Outline(root.GetDomNode()), "Item,Item{Name=x}");
+    EXPECT_EQ(DomOutline(root.GetDomNode()), "Item,Item{Name=x}");
 }
 
 TEST(Accessors, AddAcrossDocumentsAndIntoItself)
@@ -182,15 +182,15 @@ TEST(Accessors, AddAcrossDocumentsAndIntoItself)
     CTestRootType built;
     CTestItemType fromFile = loaded.GetItem();
     built.AddItem(fromFile);
-    EXPECT_EQ(Outline(loaded.GetDomNode()), "Item");
-    EXPECT_EQ(Outline(built.GetDomNode()), "Item{Name=from file}");
+    EXPECT_EQ(DomOutline(loaded.GetDomNode()), "Item");
+    EXPECT_EQ(DomOutline(built.GetDomNode()), "Item{Name=from file}");
 
     // An object added to itself ends up holding its former content.
     CTestItemType self;
     self.AddName("a");
     CTestItemType alias = self;
     self.AddItem(self);
-    EXPECT_EQ(Outline(alias.GetDomNode()), "Item{Name=a}");
+    EXPECT_EQ(DomOutline(alias.GetDomNode()), "Item{Name=a}");
 
     // Beneath its own descendant it cannot go; nothing changes.
     CTestRootType root;
@@ -199,7 +199,7 @@ TEST(Accessors, AddAcrossDocumentsAndIntoItself)
     CTestItemType inner;
     outer.AddItem(inner);
     EXPECT_NE(ErrorOf<CDomError>([&] { inner.AddItem(outer); }), "");
-    EXPECT_EQ(Outline(root.GetDomNode()), "Item{Item}");
+    EXPECT_EQ(DomOutline(root.GetDomNode()), "Item{Item}");
 }
 
 TEST(Accessors, HandlesOnOneChildShareIt)

@@ -196,7 +196,7 @@ TEST(SchemaFixtures, SkinCopierRewritesPathsInPlace)
     EXPECT_EQ(button.GetLinkImage().ToString(), "");
     EXPECT_EQ(action.GetActionImagePath().ToString(), "pier.jpg");
     EXPECT_EQ(action.GetKind().Value(), 2);
-    EXPECT_EQ(Outline(drop.GetDomNode()),
+    EXPECT_EQ(DomOutline(drop.GetDomNode()),
               "BackColor{Red=240,Green=240,Blue=240},Image=./harbour/drop.png,MOImage=./harbour/drop-mo.png,"
               "MDImage=drop-md.png");
 }

@@ -77,7 +77,7 @@ TEST(XmlDoc, SaveCreatesTheDocumentWithDeclarationAndSchemaInstanceNamespace)
     // The root now stands for the document element; the scratch element is empty.
     EXPECT_EQ(root.GetDomNode().GetName(), "Root");
     EXPECT_EQ(root.GetDomNode().GetParent().GetType(), CDomNode::Type::Document);
-    EXPECT_EQ(Outline(scratchElement), "");
+    EXPECT_EQ(DomOutline(scratchElement), "");
 
     // Loading gives the same values back.
     CTestRootType loaded(doc.Load(folder.Path("a.xml")));

@@ -29,35 +29,6 @@ std::string XmlFixturePath(const std::string& name)
     return std::string(QM_TEST_DATA_DIR) + "/xml/" + name;
 }
 
-std::string Outline(const CDomNode& element)
-{
-    std::string out;
-    for (CDomNode child = element.GetFirstChild(); !child.IsNull(); child = child.GetNextSibling()) {
-        if (!out.empty()) {
-            out += ",";
-        }
-        switch (child.GetType()) {
-        case CDomNode::Type::Element: {
-            out += child.GetName();
-            CDomNode first = child.GetFirstChild();
-            if (first.IsNull()) {
-                break;
-            }
-            if (first.GetType() == CDomNode::Type::Text && first.GetNextSibling().IsNull()) {
-                out += "=" + child.GetText();
-            } else {
-                out += "{" + Outline(child) + "}";
-            }
-            break;
-        }
-        case CDomNode::Type::Text: out += "#text"; break;
-        case CDomNode::Type::Comment: out += "#comment"; break;
-        default: out += "#other"; break;
-        }
-    }
-    return out;
-}
-
 ::testing::AssertionResult SameText(const std::string& actual, const std::string& expected)
 {
     if (actual == expected) {

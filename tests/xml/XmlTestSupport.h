@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/DomOutline.h"
+
 #include "xml/DomNode.h"
 #include "xml/XmlDoc.h"
 
@@ -20,10 +22,6 @@ private:
 };
 
 std::string XmlFixturePath(const std::string& name);
-
-// The children of an element in one line: elements as Name or Name=text
-// (Name{...} when they hold elements), other nodes as #text, #comment.
-std::string Outline(const CDomNode& element);
 
 // Fails with the first line that differs, rather than both whole texts.
 ::testing::AssertionResult SameText(const std::string& actual, const std::string& expected);
