@@ -2,8 +2,9 @@
 
 #include "tourobjects/TourObjectServices.h"
 #include "tourproject/TourProject.h"
+#include "windows/canvas/CanvasResourceIds.h"
 
-CLinkMapCanvas::CLinkMapCanvas() : CDialog(kTemplateId) {}
+CLinkMapCanvas::CLinkMapCanvas() : CDialog(IDD_LINK_MAP) {}
 
 CLinkMapCanvas::~CLinkMapCanvas() = default;
 
@@ -33,7 +34,7 @@ CRect CLinkMapCanvas::PlaceholderArea() const
     // positions of its controls are not known yet.
     if (const CDialogTemplate* dialogTemplate = GetTemplate()) {
         for (const CControlTemplate& control : dialogTemplate->controls) {
-            if (control.id == kCanvasPlaceholderId) {
+            if (control.id == IDC_LINK_MAP_CANVAS) {
                 return control.rect;
             }
         }
