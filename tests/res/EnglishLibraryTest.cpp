@@ -127,6 +127,30 @@ TEST_F(EnglishLibraryTest, HoldsEveryResourceTheIdHeadersName)
         EXPECT_TRUE(named(constant)) << constant;
 }
 
+// Every cursor the code names is a 32 x 32 picture whose hot spot lies on a
+// drawn pixel's square, and the placing cursors of the 17 button kinds are
+// 17 different pictures.
+TEST_F(EnglishLibraryTest, CursorsAre32By32WithTheHotSpotInside)
+{
+    std::set<std::string> buttonPictures;
+    int cursors = 0;
+    for (const NamedResource& row : ReadResourceTable(QM_RESOURCE_ID_TABLE)) {
+        if (row.kind != "cursor")
+            continue;
+        ++cursors;
+        const CPictureResource& cursor = English().GetPicture("cursor", std::stoi(row.id));
+        PngSize size = SizeOfPng(cursor.bytes);
+        EXPECT_EQ(size.width, 32) << row.constant;
+        EXPECT_EQ(size.height, 32) << row.constant;
+        EXPECT_TRUE(cursor.hotSpot.x >= 0 && cursor.hotSpot.x < 32 && cursor.hotSpot.y >= 0 && cursor.hotSpot.y < 32)
+            << row.constant;
+        if (row.constant.size() > 7 && row.constant.compare(row.constant.size() - 7, 7, "_BUTTON") == 0)
+            buttonPictures.insert(cursor.bytes);
+    }
+    EXPECT_EQ(cursors, 40);
+    EXPECT_EQ(buttonPictures.size(), 17u);
+}
+
 TEST_F(EnglishLibraryTest, TextsThatCodeComparesOrJoinsKeepTheirForm)
 {
     EXPECT_EQ(English().Name(), "English");
