@@ -67,6 +67,25 @@ std::vector<CButtonSetElement*> PlaceButtonRow(CSkinWorkbench& skin, const CPict
     return row;
 }
 
+// The tour's title at the top left in a bold face.
+void PlaceTitle(CSkinWorkbench& skin, const CString& text, int x, int y, int width, int height, const CFontSpec& font,
+                COLORREF color)
+{
+    CLabelSetElement& title = skin.Place<CLabelSetElement>(x, y, width, height);
+    title.SetText(text);
+    title.SetTextAlign(kAlignLeft);
+    title.SetTextFont(font);
+    title.SetTextColor(color);
+}
+
+// A logo at its own size.
+void PlaceLogo(CSkinWorkbench& skin, const CString& path, int x, int y, int width, int height)
+{
+    CImageSetElement& logo = skin.Place<CImageSetElement>(x, y, width, height);
+    logo.SetImage(path);
+    logo.SetSizeMode(CImageSetElement::kSizeActual);
+}
+
 CString SkinPath(const CString& skinFolder, const char* name)
 {
     return JoinPath(skinFolder, CString(name) + ".sk");
@@ -94,11 +113,7 @@ void MakeHarbourSkin(const CString& pictureFolder, const CString& skinFolder)
     window.SetWaitingImagePath(picture("harbour-waiting.gif"));
     window.SetWaitingImageColor(navy);
 
-    CLabelSetElement& title = skin.Place<CLabelSetElement>(16, 6, 400, 24);
-    title.SetText("Harbour Tour");
-    title.SetTextAlign(kAlignLeft);
-    title.SetTextFont(Font("DejaVu Sans", 140, true));
-    title.SetTextColor(RGB(255, 255, 255));
+    PlaceTitle(skin, "Harbour Tour", 16, 6, 400, 24, Font("DejaVu Sans", 140, true), RGB(255, 255, 255));
 
     skin.Place<CViewerElement>(14, 48, 612, 290).SetBackColor(RGB(168, 192, 218));
 
@@ -189,9 +204,7 @@ void MakeNightSkin(const CString& pictureFolder, const CString& skinFolder)
     about.SetTextMDColor(light);
     about.SetLinkBehavior(1);
 
-    CImageSetElement& logo = skin.Place<CImageSetElement>(630, 550, 150, 44);
-    logo.SetImage(picture("night-logo.gif"));
-    logo.SetSizeMode(CImageSetElement::kSizeActual);
+    PlaceLogo(skin, picture("night-logo.gif"), 630, 550, 150, 44);
 
     skin.Save(SkinPath(skinFolder, "night"));
 }
@@ -212,15 +225,8 @@ void MakeMeadowSkin(const CString& pictureFolder, const CString& skinFolder)
     window.SetVScrollMDImage(picture("meadow-vbar-md.gif"));
     window.SetWaitingImageColor(leaf);
 
-    CLabelSetElement& title = skin.Place<CLabelSetElement>(24, 12, 500, 36);
-    title.SetText("Meadow Walk");
-    title.SetTextAlign(kAlignLeft);
-    title.SetTextFont(Font("DejaVu Serif", 200, true));
-    title.SetTextColor(cream);
-
-    CImageSetElement& logo = skin.Place<CImageSetElement>(800, 8, 200, 48);
-    logo.SetImage(picture("meadow-logo.gif"));
-    logo.SetSizeMode(CImageSetElement::kSizeActual);
+    PlaceTitle(skin, "Meadow Walk", 24, 12, 500, 36, Font("DejaVu Serif", 200, true), cream);
+    PlaceLogo(skin, picture("meadow-logo.gif"), 800, 8, 200, 48);
 
     skin.Place<CViewerElement>(24, 84, 728, 464).SetBackColor(RGB(150, 190, 120));
 
