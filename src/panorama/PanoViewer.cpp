@@ -2,6 +2,7 @@
 
 #include "panorama/ImagingBoxes.h"
 #include "panorama/PacedSteps.h"
+#include "panorama/ViewerResourceIds.h"
 #include "panorama/ViewerWindowFactory.h"
 #include "pictures/Exception.h"
 #include "services/FileUtilities.h"
@@ -17,10 +18,6 @@
 
 namespace {
 
-// The view's memory box.
-constexpr int kNoViewMemoryText = 62847;
-constexpr int kNoViewMemoryTitle = 62848;
-
 // The largest side of the screen's image surfaces.
 constexpr int kLargestSide = 32767;
 
@@ -34,7 +31,7 @@ bool SamePixels(const CDibBuffer& a, const CDibBuffer& b)
 
 void ShowNoViewMemory()
 {
-    TaskModalMessageBoxIds(mb::OK | mb::ICONERROR, kNoViewMemoryText, kNoViewMemoryTitle);
+    TaskModalMessageBoxIds(mb::OK | mb::ICONERROR, IDS_NO_VIEW_MEMORY_TEXT, IDS_NO_VIEW_MEMORY_TITLE);
 }
 
 } // namespace

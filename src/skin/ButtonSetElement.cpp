@@ -134,7 +134,7 @@ CString CButtonSetElement::KindHint(int kind)
         return LoadResString(IDS_BUTTON_HINT_FIRST + kind - 1);
     }
     if (kind > kPlainKind && kind <= CButtonKindCounters::kKinds) {
-        return LoadResString(IDS_BUTTON_HINT_AFTER_PLAIN + kind - kPlainKind - 1);
+        return LoadResString(IDS_BUTTON_LATER_HINT_FIRST + kind - kPlainKind - 1);
     }
     return {};
 }

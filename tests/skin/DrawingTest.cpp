@@ -53,8 +53,8 @@ TEST_F(DrawingTest, TheBuiltInPicturesOfTheLibraryDecode)
         int width;
         int height;
     };
-    for (Case c : {Case{IDR_COMBO_BUTTON, 16, 16}, Case{IDR_SAMPLE_THUMBNAIL, 80, 50}, Case{IDR_ARROW_UP, 16, 16},
-                   Case{IDR_ARROW_LEFT, 16, 16}, Case{IDR_ARROW_RIGHT, 16, 16}, Case{IDR_ARROW_DOWN, 16, 16}}) {
+    for (Case c : {Case{IDG_COMBO_BUTTON, 16, 16}, Case{IDG_SAMPLE_THUMBNAIL, 80, 50}, Case{IDG_ARROW_UP, 16, 16},
+                   Case{IDG_ARROW_LEFT, 16, 16}, Case{IDG_ARROW_RIGHT, 16, 16}, Case{IDG_ARROW_DOWN, 16, 16}}) {
         CDisplayPicture picture;
         EXPECT_TRUE(picture.LoadFromResource(c.id, CDisplayPicture::kBuiltInKind)) << c.id;
         EXPECT_EQ(picture.GetWidth(), c.width) << c.id;
@@ -62,7 +62,7 @@ TEST_F(DrawingTest, TheBuiltInPicturesOfTheLibraryDecode)
     }
     // The pixels decode as drawn: an arrow button's light and dark bevel.
     CDisplayPicture arrow;
-    arrow.LoadFromResource(IDR_ARROW_DOWN, CDisplayPicture::kBuiltInKind);
+    arrow.LoadFromResource(IDG_ARROW_DOWN, CDisplayPicture::kBuiltInKind);
     CTestImage image(16, 16);
     arrow.Draw(image.dc, CRect(0, 0, 16, 16));
     EXPECT_EQ(image.At(0, 0), kWhite);
