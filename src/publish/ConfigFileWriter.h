@@ -1,16 +1,9 @@
 #pragma once
 
 #include "base/CString.h"
+#include "xml/SkinControlVisitor.h"
 
 class CAppletPublisher;
-class CFontType;
-class CColorType;
-class CHotspotType;
-class CLocationType;
-class CSizeType;
-class CSkinElementType;
-class CMapHotspotElementType;
-class CSceneHotspotElementType;
 
 // Builds the text of the viewer configuration file: lines "key = value" with
 // CR LF, in the order audio, scenes, tour paths, skin controls, then the
@@ -18,7 +11,7 @@ class CSceneHotspotElementType;
 // copy steps published, and fills the publisher's scene, audio and path
 // lists. The text is our UTF-8; the caller encodes it for the viewer.
 // Throws what the binding throws for a document it cannot read.
-class CConfigFileWriter {
+class CConfigFileWriter : private CSkinControlVisitor {
 public:
     explicit CConfigFileWriter(CAppletPublisher& publisher) : m_publisher(publisher) {}
     CString Build();
@@ -34,8 +27,23 @@ private:
     void WriteScenes();
     void WriteTourPaths();
     void WriteSkin();
-    void WriteControl(CSkinElementType& element, int total);
-    void WriteMap(const CString& prefix, int total);
+    // The lines of each kind of skin control. A control whose size is empty
+    // writes nothing and takes no z number.
+    void VisitWindow(CWindowControlType& window) override;
+    void VisitViewer(CViewerControlType& viewer) override;
+    void VisitMap(CMapControlType& map) override;
+    void VisitImageSet(CImageControlType& image) override;
+    void VisitListbox(CListboxControlType& list) override;
+    void VisitCombobox(CComboboxControlType& combo) override;
+    void VisitButtonSet(CButtonControlType& button) override;
+    void WriteButtonAction(Buffer& buffer, const CString& prefix, CButtonControlType& button);
+    void VisitThumbnail(CThumbnailControlType& bar) override;
+    void VisitAgentInfo(CAgentInfoControlType& agent) override;
+    void VisitTextLinkSet(CTextLinkControlType& link) override;
+    void VisitSceneDescription(CSceneDescriptionControlType& description) override;
+    void VisitStatusbar(CStatusbarControlType& bar) override;
+    void VisitLabelSet(CLabelControlType& label) override;
+    void WriteMap(const CString& prefix);
     void WriteHotspotLines(Buffer& buffer, const CString& prefix, CHotspotType hotspot, bool withAppearance);
     // The action line of a scene or map hotspot element; false when the
     // element holds none of the four kinds.
@@ -44,7 +52,7 @@ private:
     void WriteImageAction(Buffer& buffer, const CString& prefix, int kind, const CString& imagePath,
                           const CString& href, int target);
     void PublishedLine(Buffer& buffer, const CString& key, const CString& path);
-    int NextZ(int total) { return total - m_zUsed++; }
+    int NextZ() { return m_controlCount - m_zUsed++; }
 
     CAppletPublisher& m_publisher;
     Buffer m_main;
@@ -54,6 +62,7 @@ private:
     Buffer m_buttons;
     Buffer m_textLinks;
     Buffer m_labels;
+    int m_controlCount = 0; // the skin's entries, from which z counts down
     int m_zUsed = 0;
     int m_imageCount = 0;
     int m_buttonCount = 0;
