@@ -5,6 +5,7 @@
 #include "res/ResourceLibrary.h"
 #include "skin/WindowElement.h"
 #include "surface/Drawing.h"
+#include "xml/ActionKind.h"
 #include "xml/SkinControlVisitor.h"
 
 namespace {
@@ -14,7 +15,7 @@ void ClearAction(CActionType action)
 {
     action.ReplaceActionImagePathAt(CSchemaString(), 0);
     action.ReplaceHrefAt(CSchemaString(), 0);
-    action.ReplaceKindAt(CSchemaInt(0), 0);
+    action.ReplaceKindAt(CSchemaInt(FileValue(EActionKind::PanoramaScene)), 0);
     action.ReplaceTargetKindAt(CSchemaInt(0), 0);
 }
 

@@ -6,7 +6,10 @@
 #include "res/ResourceLibrary.h"
 #include "services/MessageBoxes.h"
 #include "services/PathUtilities.h"
+#include "xml/ActionKind.h"
 #include "xml/SchemaClasses.h"
+#include "xml/SizeMode.h"
+#include "xml/TextAlign.h"
 
 #include <cmath>
 
@@ -82,6 +85,51 @@ CString ConfigFloat(float value)
     CString text;
     text.Format("%g", static_cast<double>(value));
     return text;
+}
+
+CString ConfigProjection(EProjectionKind kind)
+{
+    switch (ShownProjection(kind)) {
+    case EProjectionKind::Sphere: return "sphere";
+    case EProjectionKind::Cylinder: return "cylinder";
+    case EProjectionKind::Flat: break;
+    }
+    return "flat";
+}
+
+CString ConfigTransition(ELoadingMode mode)
+{
+    switch (mode) {
+    case ELoadingMode::Fade: return "fade";
+    case ELoadingMode::Zoom: return "zoom";
+    case ELoadingMode::Blinds: break;
+    }
+    return "blinds";
+}
+
+CString ConfigImageMode(ESizeMode mode)
+{
+    return mode == ESizeMode::Actual || mode == ESizeMode::FitPicture ? "original" : "stretch";
+}
+
+CString ConfigButtonAlign(ETextAlign align)
+{
+    switch (align) {
+    case ETextAlign::Left: return "left";
+    case ETextAlign::Right: return "right";
+    case ETextAlign::Center: break;
+    }
+    return "center";
+}
+
+CString ConfigTextAlign(ETextAlign align)
+{
+    switch (align) {
+    case ETextAlign::Right: return "right";
+    case ETextAlign::Center: return "center";
+    case ETextAlign::Left: break;
+    }
+    return "left";
 }
 
 CString BrowserTarget(int target)
@@ -245,15 +293,14 @@ void CConfigFileWriter::WriteScenes()
     for (int i = 0; i < count; ++i) {
         CSceneType scene = scenes.GetSceneAt(i);
         const CString s = Indexed("s", i);
-        const int type = scene.GetImageType();
-        buffer.Line(s + ".type", type == 0 ? "sphere" : type == 1 ? "cylinder" : "flat");
+        const EProjectionKind type = FromFileValue<EProjectionKind>(scene.GetImageType());
+        buffer.Line(s + ".type", ConfigProjection(type));
         m_publisher.SceneTypes().push_back(type);
         buffer.Line(s + ".name", scene.GetSceneName());
         const int sound = m_publisher.FindAudioFile(scene.GetSceneSound());
         if (sound != -1)
             buffer.Line(s + ".sound", Int(sound));
-        const int mode = scene.GetLoadingMode();
-        buffer.Line(s + ".transitioneffect", mode == 0 ? "fade" : mode == 1 ? "zoom" : "blinds");
+        buffer.Line(s + ".transitioneffect", ConfigTransition(FromFileValue<ELoadingMode>(scene.GetLoadingMode())));
         const CString description = scene.GetSceneDescription();
         const CString escaped = CAppletPublisher::EscapeLineBreaks(description, description.GetLength());
         if (!escaped.IsEmpty())
@@ -319,8 +366,8 @@ void CConfigFileWriter::WriteTourPaths()
             buffer.Line(f + ".v", ConfigFloat(frame.GetPan()) + ", " + ConfigFloat(frame.GetTilt()) + ", " +
                                       ConfigFloat(frame.GetFov()));
             const auto& types = m_publisher.SceneTypes();
-            const bool flat =
-                scene >= 0 && scene < static_cast<int>(types.size()) && types[scene] != 0 && types[scene] != 1;
+            const bool flat = scene >= 0 && scene < static_cast<int>(types.size()) &&
+                              ShownProjection(types[scene]) == EProjectionKind::Flat;
             if (flat)
                 continue;
             bool zoomInPlace = false;
@@ -348,14 +395,18 @@ void CConfigFileWriter::WriteSkin()
         VisitFirstSkinControl(skin.GetSkinElementAt(i), *this);
 }
 
-void CConfigFileWriter::WriteImageAction(Buffer& buffer, const CString& prefix, int kind, const CString& imagePath,
-                                         const CString& href, int target)
+void CConfigFileWriter::WriteImageAction(Buffer& buffer, const CString& prefix, CActionType action)
 {
-    if (kind == 0 || kind == 1) {
+    // Every child is read, whichever the kind: a document without one fails.
+    const EActionKind kind = FromFileValue<EActionKind>(action.GetKind());
+    const CString imagePath = action.GetActionImagePath();
+    const CString href = action.GetHref();
+    const int target = action.GetTargetKind();
+    if (kind == EActionKind::PanoramaScene || kind == EActionKind::FlatScene) {
         const int scene = m_publisher.FindSceneImagePath(imagePath);
         if (scene != -1)
             buffer.Line(prefix + ".action", "playpano(" + Int(scene) + ")");
-    } else if (kind == 2 && target >= 0 && target <= 3) {
+    } else if (kind == EActionKind::WebAddress && target >= 0 && target <= 3) {
         buffer.Line(prefix + ".action", "openurl(" + href + ", " + BrowserTarget(target) + ")");
     }
 }
@@ -403,12 +454,9 @@ void CConfigFileWriter::VisitImageSet(CImageControlType& image)
     const CString prefix = Indexed("2d", m_imageCount++);
     m_images.Line(prefix + ".z", Int(NextZ()));
     m_images.Line(prefix + ".bounds", ConfigBounds(image.GetPosition(), image.GetSize()));
-    const int mode = image.GetSizeMode();
-    m_images.Line(prefix + ".mode", mode == 0 || mode == 1 ? "original" : "stretch");
+    m_images.Line(prefix + ".mode", ConfigImageMode(FromFileValue<ESizeMode>(image.GetSizeMode())));
     PublishedLine(m_images, prefix + ".img", image.GetImage());
-    CActionType action = image.GetAction();
-    WriteImageAction(m_images, prefix, action.GetKind(), action.GetActionImagePath(), action.GetHref(),
-                     action.GetTargetKind());
+    WriteImageAction(m_images, prefix, image.GetAction());
 }
 
 void CConfigFileWriter::VisitListbox(CListboxControlType& list)
@@ -470,8 +518,7 @@ void CConfigFileWriter::VisitButtonSet(CButtonControlType& button)
     const CString text = button.GetText();
     if (!text.IsEmpty())
         buffer.Line(prefix + ".text", text);
-    const int align = button.GetTextAlign();
-    buffer.Line(prefix + ".text.align", align == 0 ? "left" : align == 2 ? "right" : "center");
+    buffer.Line(prefix + ".text.align", ConfigButtonAlign(FromFileValue<ETextAlign>(button.GetTextAlign())));
     buffer.Line(prefix + ".text.font", ConfigFont(button.GetTextFont()));
     buffer.Line(prefix + ".text.color", ConfigColor(button.GetColor()));
     const CString hint = button.GetHint();
@@ -556,8 +603,7 @@ void CConfigFileWriter::VisitTextLinkSet(CTextLinkControlType& link)
     const CString text = link.GetText();
     if (!text.IsEmpty())
         m_textLinks.Line(prefix + ".text", text);
-    const int align = link.GetTextAlign();
-    m_textLinks.Line(prefix + ".text.align", align == 2 ? "right" : align == 6 ? "center" : "left");
+    m_textLinks.Line(prefix + ".text.align", ConfigTextAlign(FromFileValue<ETextAlign>(link.GetTextAlign())));
     m_textLinks.Line(prefix + ".text.font", ConfigFont(link.GetTextFont()));
     m_textLinks.Line(prefix + ".text.color", ConfigColor(link.GetTextColor()));
     m_textLinks.Line(prefix + ".text.mouseovercolor", ConfigColor(link.GetTextMOColor()));
@@ -566,9 +612,7 @@ void CConfigFileWriter::VisitTextLinkSet(CTextLinkControlType& link)
     m_textLinks.Line(prefix + ".style", behavior == 0   ? "AlwaysUnderline"
                                         : behavior == 1 ? "HoverUnderline"
                                                         : "NeverUnderline");
-    CActionType action = link.GetAction();
-    WriteImageAction(m_textLinks, prefix, action.GetKind(), action.GetActionImagePath(), action.GetHref(),
-                     action.GetTargetKind());
+    WriteImageAction(m_textLinks, prefix, link.GetAction());
 }
 
 void CConfigFileWriter::VisitSceneDescription(CSceneDescriptionControlType& description)
@@ -601,8 +645,7 @@ void CConfigFileWriter::VisitLabelSet(CLabelControlType& label)
     const CString text = label.GetText();
     if (!text.IsEmpty())
         m_labels.Line(prefix + ".text", text);
-    const int align = label.GetTextAlign();
-    m_labels.Line(prefix + ".text.align", align == 2 ? "right" : align == 6 ? "center" : "left");
+    m_labels.Line(prefix + ".text.align", ConfigTextAlign(FromFileValue<ETextAlign>(label.GetTextAlign())));
     m_labels.Line(prefix + ".text.font", ConfigFont(label.GetTextFont()));
     m_labels.Line(prefix + ".text.color", ConfigColor(label.GetTextColor()));
 }

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "base/CString.h"
+#include "xml/LoadingMode.h"
+#include "xml/ProjectionKind.h"
+#include "xml/SizeMode.h"
 #include "xml/SkinControlVisitor.h"
+#include "xml/TextAlign.h"
 
 class CAppletPublisher;
 
@@ -49,8 +53,8 @@ private:
     // element holds none of the four kinds.
     template <typename Element>
     bool WriteHotspotAction(Buffer& buffer, const CString& prefix, Element& element, CHotspotType& hotspot);
-    void WriteImageAction(Buffer& buffer, const CString& prefix, int kind, const CString& imagePath,
-                          const CString& href, int target);
+    // The action line of an image set or a text link.
+    void WriteImageAction(Buffer& buffer, const CString& prefix, CActionType action);
     void PublishedLine(Buffer& buffer, const CString& key, const CString& path);
     int NextZ() { return m_controlCount - m_zUsed++; }
 
@@ -79,5 +83,20 @@ CString ConfigFont(CFontType font);
 int TruncateAngle(float angle);
 // A keyframe value in the shortest "%g" form ("30", "12.5").
 CString ConfigFloat(float value);
+// The ".type" of a scene: "sphere", "cylinder", and "flat" for a flat
+// picture and every number outside the three.
+CString ConfigProjection(EProjectionKind kind);
+// The ".transitioneffect" of a scene: "fade", "zoom", and "blinds" for
+// blinds and every number outside the three.
+CString ConfigTransition(ELoadingMode mode);
+// The ".mode" of a 2-D image: "original" for its own size and for the
+// fitted size, "stretch" for stretched and every number outside the three.
+CString ConfigImageMode(ESizeMode mode);
+// The ".text.align" of a button: "left", "right", and "center" for centred
+// and every number outside the three.
+CString ConfigButtonAlign(ETextAlign align);
+// The ".text.align" of a text link or a label: "right", "center", and
+// "left" for left and every number outside the three.
+CString ConfigTextAlign(ETextAlign align);
 // The browser target of index 0 to 3; "_top" for every other value.
 CString BrowserTarget(int target);

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "base/CString.h"
+#include "xml/ActionKind.h"
 
 // What a click on an image set or a text link does: four values that one
 // link row and its sub-dialog edit together. Their meanings are fixed by
 // that dialog and by the tour publisher.
 struct CSkinAction {
-    int kind = 0;
+    EActionKind kind = EActionKind::PanoramaScene;
     CString imagePath;
     CString href;
     int targetKind = 0;

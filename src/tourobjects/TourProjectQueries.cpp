@@ -10,10 +10,10 @@ CString SceneNameOf(const CString& imagePath)
     return project ? project->GetSceneNameByPath(imagePath) : CString();
 }
 
-int SceneKindOf(const CString& imagePath)
+std::optional<EProjectionKind> SceneKindOf(const CString& imagePath)
 {
     const CTourProject* project = GetTourObjectProject();
-    return project ? project->GetSceneKind(imagePath) : -1;
+    return project ? project->GetSceneKind(imagePath) : std::nullopt;
 }
 
 CString FirstScenePath()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "base/CString.h"
+#include "xml/ProjectionKind.h"
+
+#include <optional>
 
 #include <vector>
 
@@ -9,8 +12,8 @@
 
 // The name of the scene with that image path; empty when none has it.
 CString SceneNameOf(const CString& imagePath);
-// The projection kind of that scene (2 flat); -1 when none has it.
-int SceneKindOf(const CString& imagePath);
+// The projection kind of that scene; none when no scene has it.
+std::optional<EProjectionKind> SceneKindOf(const CString& imagePath);
 // The image path of the project's first scene; empty without scenes.
 CString FirstScenePath();
 // The names of the project's tour paths in row order.

@@ -50,10 +50,10 @@ CString CTourProject::GetSceneNameByPath(const CString& key) const
     return scene ? scene->sceneName : CString();
 }
 
-int CTourProject::GetSceneKind(const CString& key) const
+std::optional<EProjectionKind> CTourProject::GetSceneKind(const CString& key) const
 {
     const CSceneRecord* scene = FindSceneRecord(key);
-    return scene ? scene->imageType : -1;
+    return scene ? std::optional(scene->imageType) : std::nullopt;
 }
 
 bool CTourProject::IsSceneDrawing(const CDrawing* drawing) const

@@ -6,6 +6,7 @@
 #include "tourproject/SceneRecord.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The project as the editor holds it between reading and writing the project
@@ -56,8 +57,9 @@ public:
     CSceneRecord* FindSceneRecord(const CString& key) const { return GetSceneAt(FindScene(key)); }
     // The scene name of the scene with that image path; empty when none.
     CString GetSceneNameByPath(const CString& key) const;
-    // The projection kind of the scene with that image path; -1 when none.
-    int GetSceneKind(const CString& key) const;
+    // The projection kind of the scene with that image path; none when no
+    // scene has it.
+    std::optional<EProjectionKind> GetSceneKind(const CString& key) const;
     // Whether the drawing is the hotspot drawing of one of the scenes.
     bool IsSceneDrawing(const CDrawing* drawing) const;
     // The pixel size of the scene's picture, loaded once and kept in the
