@@ -4,12 +4,14 @@
 
 CTourProject::~CTourProject() = default;
 
-CSceneRecord* CTourProject::GetSceneAt(int index) const
+CSceneRecord* CTourProject::GetSceneAt(int index)
 {
-    if (index < 0 || index >= GetSceneCount()) {
-        return nullptr;
-    }
-    return m_scenes[index].get();
+    return RecordAt(index);
+}
+
+const CSceneRecord* CTourProject::GetSceneAt(int index) const
+{
+    return RecordAt(index);
 }
 
 CSceneRecord* CTourProject::AddScene(std::unique_ptr<CSceneRecord> scene)
@@ -68,7 +70,7 @@ bool CTourProject::IsSceneDrawing(const CDrawing* drawing) const
 
 CSceneRecord* CTourProject::SceneWithImageInfo(const CString& key) const
 {
-    CSceneRecord* scene = FindSceneRecord(key);
+    CSceneRecord* scene = RecordAt(FindScene(key));
     if (scene && !scene->RefreshFileSize()) {
         CDisplayPicture picture;
         picture.LoadFromFile(key);

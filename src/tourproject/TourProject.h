@@ -41,7 +41,8 @@ public:
     // The scene array; the project owns its records.
     int GetSceneCount() const { return static_cast<int>(m_scenes.size()); }
     // Null outside the array.
-    CSceneRecord* GetSceneAt(int index) const;
+    CSceneRecord* GetSceneAt(int index);
+    const CSceneRecord* GetSceneAt(int index) const;
     CSceneRecord* AddScene(std::unique_ptr<CSceneRecord> scene);
     // At `index` (0 to the count); null and nothing inserted outside.
     CSceneRecord* InsertSceneAt(int index, std::unique_ptr<CSceneRecord> scene);
@@ -54,7 +55,8 @@ public:
     int FindScene(const CString& key) const;
     bool HasScene(const CString& key) const { return FindScene(key) != -1; }
     // The record with that image path; null when none has it.
-    CSceneRecord* FindSceneRecord(const CString& key) const { return GetSceneAt(FindScene(key)); }
+    CSceneRecord* FindSceneRecord(const CString& key) { return GetSceneAt(FindScene(key)); }
+    const CSceneRecord* FindSceneRecord(const CString& key) const { return GetSceneAt(FindScene(key)); }
     // The scene name of the scene with that image path; empty when none.
     CString GetSceneNameByPath(const CString& key) const;
     // The projection kind of the scene with that image path; none when no
@@ -69,7 +71,15 @@ public:
     int GetSceneImageHeight(const CString& key) const;
 
 private:
-    // The record brought up to date with its picture; null when none.
+    // The record at the index, null outside the array; the project's own
+    // members may change the records it owns.
+    CSceneRecord* RecordAt(int index) const
+    {
+        return index >= 0 && index < GetSceneCount() ? m_scenes[index].get() : nullptr;
+    }
+    // The record brought up to date with its picture; null when none. The
+    // picture information is a cache of the file, so the const queries fill
+    // it.
     CSceneRecord* SceneWithImageInfo(const CString& key) const;
 
     CDrawing m_skin;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -121,7 +123,15 @@ TEST(TourProjectTest, TheSceneArrayInsertsAndRemovesInPlace)
     EXPECT_EQ(project.GetSceneAt(0)->imagePath, "/b.jpg");
     EXPECT_EQ(project.GetSceneAt(2), nullptr);
     EXPECT_EQ(project.GetSceneAt(-1), nullptr);
+    const CTourProject& reader = project;
+    EXPECT_EQ(reader.GetSceneAt(0), project.GetSceneAt(0));
+    EXPECT_EQ(reader.GetSceneAt(2), nullptr);
 }
+
+// A project read through a const reference hands out its records read-only.
+static_assert(std::is_same_v<decltype(std::declval<const CTourProject&>().GetSceneAt(0)), const CSceneRecord*>);
+static_assert(std::is_same_v<decltype(std::declval<const CTourProject&>().FindSceneRecord("")), const CSceneRecord*>);
+static_assert(std::is_same_v<decltype(std::declval<CTourProject&>().GetSceneAt(0)), CSceneRecord*>);
 
 TEST(TourProjectTest, ANewRecordHoldsNoValues)
 {
