@@ -593,19 +593,25 @@ void CConfigFileWriter::VisitAgentInfo(CAgentInfoControlType& agent)
     }
 }
 
+template <class Text>
+void CConfigFileWriter::WriteTextLines(Buffer& buffer, const CString& prefix, Text& text)
+{
+    buffer.Line(prefix + ".z", Int(NextZ()));
+    buffer.Line(prefix + ".bounds", ConfigBounds(text.GetPosition(), text.GetSize()));
+    const CString shown = text.GetText();
+    if (!shown.IsEmpty())
+        buffer.Line(prefix + ".text", shown);
+    buffer.Line(prefix + ".text.align", ConfigTextAlign(FromFileValue<ETextAlign>(text.GetTextAlign())));
+    buffer.Line(prefix + ".text.font", ConfigFont(text.GetTextFont()));
+    buffer.Line(prefix + ".text.color", ConfigColor(text.GetTextColor()));
+}
+
 void CConfigFileWriter::VisitTextLinkSet(CTextLinkControlType& link)
 {
     if (!Visible(link.GetSize()))
         return;
     const CString prefix = Indexed("tl", m_textLinkCount++);
-    m_textLinks.Line(prefix + ".z", Int(NextZ()));
-    m_textLinks.Line(prefix + ".bounds", ConfigBounds(link.GetPosition(), link.GetSize()));
-    const CString text = link.GetText();
-    if (!text.IsEmpty())
-        m_textLinks.Line(prefix + ".text", text);
-    m_textLinks.Line(prefix + ".text.align", ConfigTextAlign(FromFileValue<ETextAlign>(link.GetTextAlign())));
-    m_textLinks.Line(prefix + ".text.font", ConfigFont(link.GetTextFont()));
-    m_textLinks.Line(prefix + ".text.color", ConfigColor(link.GetTextColor()));
+    WriteTextLines(m_textLinks, prefix, link);
     m_textLinks.Line(prefix + ".text.mouseovercolor", ConfigColor(link.GetTextMOColor()));
     m_textLinks.Line(prefix + ".text.mousedowncolor", ConfigColor(link.GetTextMDColor()));
     const int behavior = link.GetLinkBehavior();
@@ -615,39 +621,32 @@ void CConfigFileWriter::VisitTextLinkSet(CTextLinkControlType& link)
     WriteImageAction(m_textLinks, prefix, link.GetAction());
 }
 
+template <class Panel>
+void CConfigFileWriter::WriteTextPanel(const CString& name, Panel& panel)
+{
+    if (!Visible(panel.GetSize()))
+        return;
+    m_main.Line(name + ".z", Int(NextZ()));
+    m_main.Line(name + ".bounds", ConfigBounds(panel.GetPosition(), panel.GetSize()));
+    m_main.Line(name + ".text.font", ConfigFont(panel.GetTextFont()));
+    m_main.Line(name + ".text.color", ConfigColor(panel.GetTextColor()));
+}
+
 void CConfigFileWriter::VisitSceneDescription(CSceneDescriptionControlType& description)
 {
-    if (!Visible(description.GetSize()))
-        return;
-    m_main.Line("scenedes.z", Int(NextZ()));
-    m_main.Line("scenedes.bounds", ConfigBounds(description.GetPosition(), description.GetSize()));
-    m_main.Line("scenedes.text.font", ConfigFont(description.GetTextFont()));
-    m_main.Line("scenedes.text.color", ConfigColor(description.GetTextColor()));
+    WriteTextPanel("scenedes", description);
 }
 
 void CConfigFileWriter::VisitStatusbar(CStatusbarControlType& bar)
 {
-    if (!Visible(bar.GetSize()))
-        return;
-    m_main.Line("statusbar.z", Int(NextZ()));
-    m_main.Line("statusbar.bounds", ConfigBounds(bar.GetPosition(), bar.GetSize()));
-    m_main.Line("statusbar.text.font", ConfigFont(bar.GetTextFont()));
-    m_main.Line("statusbar.text.color", ConfigColor(bar.GetTextColor()));
+    WriteTextPanel("statusbar", bar);
 }
 
 void CConfigFileWriter::VisitLabelSet(CLabelControlType& label)
 {
     if (!Visible(label.GetSize()))
         return;
-    const CString prefix = Indexed("lbl", m_labelCount++);
-    m_labels.Line(prefix + ".z", Int(NextZ()));
-    m_labels.Line(prefix + ".bounds", ConfigBounds(label.GetPosition(), label.GetSize()));
-    const CString text = label.GetText();
-    if (!text.IsEmpty())
-        m_labels.Line(prefix + ".text", text);
-    m_labels.Line(prefix + ".text.align", ConfigTextAlign(FromFileValue<ETextAlign>(label.GetTextAlign())));
-    m_labels.Line(prefix + ".text.font", ConfigFont(label.GetTextFont()));
-    m_labels.Line(prefix + ".text.color", ConfigColor(label.GetTextColor()));
+    WriteTextLines(m_labels, Indexed("lbl", m_labelCount++), label);
 }
 
 void CConfigFileWriter::WriteMap(const CString& prefix)

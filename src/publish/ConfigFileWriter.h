@@ -44,8 +44,14 @@ private:
     void VisitThumbnail(CThumbnailControlType& bar) override;
     void VisitAgentInfo(CAgentInfoControlType& agent) override;
     void VisitTextLinkSet(CTextLinkControlType& link) override;
+    // The lines that text links and labels share.
+    template <class Text>
+    void WriteTextLines(Buffer& buffer, const CString& prefix, Text& text);
     void VisitSceneDescription(CSceneDescriptionControlType& description) override;
     void VisitStatusbar(CStatusbarControlType& bar) override;
+    // The lines of the scene description and the status bar, under `name`.
+    template <class Panel>
+    void WriteTextPanel(const CString& name, Panel& panel);
     void VisitLabelSet(CLabelControlType& label) override;
     void WriteMap(const CString& prefix);
     void WriteHotspotLines(Buffer& buffer, const CString& prefix, CHotspotType hotspot, bool withAppearance);
