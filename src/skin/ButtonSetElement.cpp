@@ -235,7 +235,7 @@ void CButtonSetElement::Draw(CDC& dc)
             DrawPictureCentred(dc, m_picture);
         }
     }
-    DrawText(dc, static_cast<unsigned>(m_textAlign), m_color, m_text, &m_fontHandle);
+    DrawText(dc, TextAlignFlags(m_textAlign), m_color, m_text, &m_fontHandle);
     if (m_buttonEffect) {
         dc.DrawEdge(GetBounds(), EDGE_RAISED, BF_RECT);
     }

@@ -198,7 +198,7 @@ TEST_F(DrawingTest, AnImageSetDrawsByItsSizeMode)
     image.SetImage(picture);
     image.ReloadResources();
 
-    image.SetSizeMode(CImageSetElement::kSizeActual);
+    image.SetSizeMode(ESizeMode::Actual);
     image.SetBounds(0, 0, 20, 50);
     CTestImage actual(60, 60);
     image.Draw(actual.dc);
@@ -206,13 +206,13 @@ TEST_F(DrawingTest, AnImageSetDrawsByItsSizeMode)
     EXPECT_EQ(actual.At(20, 10), kWhite); // cut to the bounds
     EXPECT_EQ(actual.At(10, 20), kWhite);
 
-    image.SetSizeMode(CImageSetElement::kSizeStretch);
+    image.SetSizeMode(ESizeMode::Stretch);
     image.SetBounds(0, 0, 50, 50);
     CTestImage stretched(60, 60);
     image.Draw(stretched.dc);
     EXPECT_EQ(stretched.At(49, 49), kRed);
 
-    image.SetSizeMode(CImageSetElement::kSizeFitPicture);
+    image.SetSizeMode(ESizeMode::FitPicture);
     CTestImage natural(60, 60);
     image.Draw(natural.dc);
     EXPECT_EQ(natural.At(29, 19), kRed);

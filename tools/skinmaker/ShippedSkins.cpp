@@ -23,9 +23,6 @@
 
 namespace {
 
-constexpr int kAlignLeft = 0;
-constexpr int kAlignCenter = 6;
-
 CFontSpec Font(const char* face, int tenthsOfPoint, bool bold)
 {
     CFontSpec font;
@@ -73,7 +70,7 @@ void PlaceTitle(CSkinWorkbench& skin, const CString& text, int x, int y, int wid
 {
     CLabelSetElement& title = skin.Place<CLabelSetElement>(x, y, width, height);
     title.SetText(text);
-    title.SetTextAlign(kAlignLeft);
+    title.SetTextAlign(ETextAlign::Left);
     title.SetTextFont(font);
     title.SetTextColor(color);
 }
@@ -83,7 +80,7 @@ void PlaceLogo(CSkinWorkbench& skin, const CString& path, int x, int y, int widt
 {
     CImageSetElement& logo = skin.Place<CImageSetElement>(x, y, width, height);
     logo.SetImage(path);
-    logo.SetSizeMode(CImageSetElement::kSizeActual);
+    logo.SetSizeMode(ESizeMode::Actual);
 }
 
 CString SkinPath(const CString& skinFolder, const char* name)
@@ -197,7 +194,7 @@ void MakeNightSkin(const CString& pictureFolder, const CString& skinFolder)
 
     CTextLinkSetElement& about = skin.Place<CTextLinkSetElement>(410, 556, 180, 24);
     about.SetText("About this tour");
-    about.SetTextAlign(kAlignCenter);
+    about.SetTextAlign(ETextAlign::Center);
     about.SetTextFont(Font("DejaVu Sans", 100, false));
     about.SetTextColor(amber);
     about.SetTextMOColor(RGB(255, 255, 255));
