@@ -83,6 +83,12 @@ public:
     CPublishPage& GetPublishPage() { return m_publishPage; }
     CSceneListPage& GetSceneListPage() { return m_sceneListPage; }
 
+    // The scene list page's calls on the hotspot page: a link-map node for a
+    // picture imported, and before the scene of a picture is destroyed, the
+    // page lets go of it.
+    void AddLinkMapNode(const CString& imagePath) { m_hotspotPage.AddLinkMapNode(imagePath); }
+    void ReleaseScene(const CString& imagePath) { m_hotspotPage.ReleaseScene(imagePath); }
+
     // What every page, tool and dialog of the document reaches.
     CDocumentContext& GetContext() { return m_context; }
 
