@@ -1,6 +1,5 @@
 #include "skin/ImageCanvasElement.h"
 
-#include "pictures/DisplayPicture.h"
 #include "props/PropertyCategoryItem.h"
 #include "props/PropertyPanelInterface.h"
 #include "res/ResourceLibrary.h"
@@ -9,7 +8,7 @@
 #include "surface/Canvas.h"
 #include "surface/DesignSurface.h"
 #include "surface/DesignView.h"
-#include "tourproject/TourProject.h"
+#include "tourproject/PictureSizeOf.h"
 
 CString CImageCanvasElement::GetName() const
 {
@@ -19,13 +18,10 @@ CString CImageCanvasElement::GetName() const
 CSize CImageCanvasElement::GetPictureSize() const
 {
     const CDesignView* view = CanvasViewOf(*this);
-    CString path = view ? view->GetBackgroundPath() : CString();
-    if (m_project && m_project->HasScene(path)) {
-        return {m_project->GetSceneImageWidth(path), m_project->GetSceneImageHeight(path)};
+    if (!view) {
+        return PictureSizeOf(m_project, CString());
     }
-    CDisplayPicture picture;
-    picture.LoadFromFile(path);
-    return {picture.GetWidth(), picture.GetHeight()};
+    return PictureSizeOf(m_project, view->GetBackgroundPath(), &view->GetBackgroundPicture(), view->GetLoadedPath());
 }
 
 void CImageCanvasElement::FillProperties()

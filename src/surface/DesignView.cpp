@@ -37,6 +37,7 @@ void CDesignView::SetFocus()
 void CDesignView::ReloadBackground()
 {
     m_picture.Release();
+    m_loadedPath = m_backgroundPath;
     if (!m_backgroundPath.IsEmpty()) {
         m_picture.LoadFromFile(m_backgroundPath);
     }

@@ -41,6 +41,8 @@ public:
     void SetBackgroundPath(const CString& path) { m_backgroundPath = path; }
     const CString& GetBackgroundPath() const { return m_backgroundPath; }
     const CDisplayPicture& GetBackgroundPicture() const { return m_picture; }
+    // The path of the picture held, as the last ReloadBackground found it.
+    const CString& GetLoadedPath() const { return m_loadedPath; }
 
     virtual void Render(CDC& dc);
     // Loads the picture from the path; an empty or unreadable path leaves
@@ -75,6 +77,7 @@ private:
     CDisplayPicture m_picture;
     bool m_stretch = false;
     CString m_backgroundPath;
+    CString m_loadedPath;
     CCanvas* m_window = nullptr;
     CRepeatedShortage m_paintShortage;
 };
