@@ -25,8 +25,7 @@ int AboutBoxClosedBy(const std::function<void(wxDialog&, wxUIActionSimulator&)>&
         // Without a window manager the keyboard goes to the window under
         // the pointer.
         wxUIActionSimulator input;
-        input.MouseMove(box.ClientToScreen(wxPoint(260, 150)));
-        guitest::Pump(50);
+        PointAt(input, box.ClientToScreen(wxPoint(260, 150)));
         act(box, input);
         if (!guitest::PumpUntil([&] { return !box.IsShown(); })) {
             timedOut = true;
@@ -63,10 +62,8 @@ TEST(AboutDlg, AnyMouseButtonClosesTheBox)
 {
     CEnglishLibrary library;
     for (int button : {wxMOUSE_BTN_LEFT, wxMOUSE_BTN_RIGHT, wxMOUSE_BTN_MIDDLE}) {
-        EXPECT_EQ(AboutBoxClosedBy([button](wxDialog& box, wxUIActionSimulator& input) {
-                      input.MouseMove(box.ClientToScreen(wxPoint(100, 150)));
-                      guitest::Pump(50);
-                      input.MouseClick(button);
+        EXPECT_EQ(AboutBoxClosedBy([button](wxDialog& box, wxUIActionSimulator&) {
+                      ClickAt(box.ClientToScreen(wxPoint(100, 150)), button);
                   }),
                   IDCANCEL)
             << button;

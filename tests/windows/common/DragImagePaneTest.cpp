@@ -57,8 +57,7 @@ protected:
     {
         wxUIActionSimulator input;
         const wxPoint start = panes[index].GetWx()->ClientToScreen(from);
-        input.MouseMove(start);
-        guitest::Pump(50);
+        PointAt(input, start);
         input.MouseDown();
         guitest::Pump(50);
         for (int step = 1; step <= 4; ++step) {
@@ -97,10 +96,8 @@ TEST_F(DragImagePane, DraggingScrollsThePictureWithinItsEdges)
     // Moving the pointer without the button scrolls nothing.
     const std::size_t count = steps.size();
     wxUIActionSimulator input;
-    input.MouseMove(panes[0].GetWx()->ClientToScreen(wxPoint(20, 20)));
-    guitest::Pump(50);
-    input.MouseMove(panes[0].GetWx()->ClientToScreen(wxPoint(60, 60)));
-    guitest::Pump(50);
+    PointAt(input, panes[0].GetWx()->ClientToScreen(wxPoint(20, 20)));
+    PointAt(input, panes[0].GetWx()->ClientToScreen(wxPoint(60, 60)));
     EXPECT_EQ(steps.size(), count);
 
     // Back to show the blue square at (200, 150) at the panes' top left.

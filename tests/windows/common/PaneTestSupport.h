@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/image.h>
+#include <wx/uiaction.h>
 
 #include <string>
 #include <vector>
@@ -68,6 +69,21 @@ inline int CountColour(const wxImage& image, const CRect& rect, COLORREF color)
         }
     }
     return count;
+}
+
+// Real pointer input: the pointer moved to a screen point, and a click
+// there with a mouse button.
+inline void PointAt(wxUIActionSimulator& input, wxPoint at)
+{
+    input.MouseMove(at);
+    guitest::Pump(50);
+}
+inline void ClickAt(wxPoint at, int button = wxMOUSE_BTN_LEFT)
+{
+    wxUIActionSimulator input;
+    PointAt(input, at);
+    input.MouseClick(button);
+    guitest::Pump(150);
 }
 
 } // namespace panetest

@@ -136,13 +136,12 @@ TEST(PreviewFileDlg, PreviewFollowsTypedPathsTheCheckBoxAndFolders)
         ASSERT_NE(panel->GetDlgItem(IDC_PREVIEW_CHECK), nullptr);
         wxWindow* check = panel->GetDlgItem(IDC_PREVIEW_CHECK)->GetWx();
         EXPECT_TRUE(panel->IsDlgButtonChecked(IDC_PREVIEW_CHECK));
-        input.MouseMove(check->GetScreenPosition() + wxPoint(8, check->GetSize().y / 2));
-        guitest::Pump(100);
-        input.MouseClick();
+        const wxPoint box = check->GetScreenPosition() + wxPoint(8, check->GetSize().y / 2);
+        ClickAt(box);
         EXPECT_TRUE(guitest::PumpUntil([&] { return pane.IsPictureHidden() && !dialog.IsPreviewOn(); }));
         EXPECT_FALSE(panel->IsDlgButtonChecked(IDC_PREVIEW_CHECK));
         dialog.events.clear();
-        input.MouseClick();
+        ClickAt(box);
         EXPECT_TRUE(guitest::PumpUntil([&] { return showing(400) && dialog.IsPreviewOn(); }));
         EXPECT_EQ(dialog.events, (std::vector<std::string>{red}));
 

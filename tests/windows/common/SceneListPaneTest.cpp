@@ -70,20 +70,12 @@ protected:
         auto* list = dynamic_cast<wxListCtrl*>(List().GetWx());
         wxRect rect;
         ASSERT_TRUE(list->GetItemRect(index, rect));
-        Click(list->ClientToScreen(rect.GetPosition() + wxPoint(30, rect.height / 2)));
+        ClickAt(list->ClientToScreen(rect.GetPosition() + wxPoint(30, rect.height / 2)));
     }
     void ClickControl(int id)
     {
         wxWindow* control = pane.GetDlgItem(id)->GetWx();
-        Click(control->ClientToScreen(wxPoint(control->GetSize().x / 2, control->GetSize().y / 2)));
-    }
-    void Click(wxPoint at)
-    {
-        wxUIActionSimulator input;
-        input.MouseMove(at);
-        guitest::Pump(50);
-        input.MouseClick();
-        guitest::Pump(150);
+        ClickAt(control->ClientToScreen(wxPoint(control->GetSize().x / 2, control->GetSize().y / 2)));
     }
 
     CEnglishLibrary library;
