@@ -6,6 +6,7 @@
 #include "ui/Dialog.h"
 #include "windows/common/PicturePreviewPane.h"
 #include "windows/common/PlaceOverControl.h"
+#include "windows/shell/ShellResourceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,11 @@ TEST_F(PicturePreviewPane, AHiddenPictureShowsOnlyTheBackground)
     EXPECT_TRUE(panes[0].IsPictureHidden());
     EXPECT_TRUE(panes[0].GetPicture().IsLoaded()); // kept for showing again
     EXPECT_FALSE(panes[1].GetPicture().IsLoaded());
+    // A bitmap of the language library shows as well; hidden again.
+    panes[1].SetPictureFromResource(IDB_SPLASH);
+    EXPECT_FALSE(panes[1].IsPictureHidden());
+    EXPECT_EQ(panes[1].GetPicture().GetWidth(), 520);
+    panes[1].HidePicture();
     guitest::Pump(200);
 
     const wxImage shot = guitest::Screenshot(host.GetWx());
