@@ -8,6 +8,8 @@
 #include "windows/common/SceneListPaneOwner.h"
 #include "windows/shell/WindowEdges.h"
 
+#include <optional>
+
 CSceneListColumnWidth CSceneListPane::s_columnWidth;
 
 CSceneListPane::CSceneListPane(CWnd* parent, const CDocumentContext& context, CSceneListPaneOwner& owner)
@@ -78,7 +80,8 @@ void CSceneListPane::Refill()
     list->DeleteAllItems();
     const CTourProject& project = m_context.GetProject();
     for (const CString& key : m_items.GetKeys()) {
-        InsertRow(key, project.GetSceneKind(key));
+        std::optional<EProjectionKind> kind = project.GetSceneKind(key);
+        InsertRow(key, kind ? FileValue(*kind) : -1); // the icons follow the stored kinds
     }
     m_changingRows = false;
 }

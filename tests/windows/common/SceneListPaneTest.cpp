@@ -48,7 +48,7 @@ protected:
     CSceneRecord* Add(int kind, const std::string& path, const char* name = "Hall")
     {
         auto scene = std::make_unique<CSceneRecord>();
-        scene->imageType = kind;
+        scene->imageType = FromFileValue<EProjectionKind>(kind);
         scene->imagePath = path;
         scene->sceneName = name;
         return document.project.AddScene(std::move(scene));
