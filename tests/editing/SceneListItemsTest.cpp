@@ -15,7 +15,7 @@ protected:
     CSceneRecord* Add(int kind, const char* path)
     {
         auto scene = std::make_unique<CSceneRecord>();
-        scene->imageType = static_cast<EProjectionKind>(kind);
+        scene->imageType = FromFileValue<EProjectionKind>(kind);
         scene->imagePath = path;
         scene->sceneName = "Hall"; // every scene has the same name
         return project.AddScene(std::move(scene));
