@@ -4,7 +4,7 @@
 
 void CDrawingFit::Shrink(CDrawing* drawing, float scale)
 {
-    if (!drawing || IsShrunk(drawing)) {
+    if (!drawing || (IsShrunk(drawing) && scale == m_scale)) {
         return;
     }
     RestoreAny();

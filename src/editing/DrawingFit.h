@@ -4,13 +4,14 @@ class CDrawing;
 
 // Which drawing a design view has shrunk to fit, and by how much, so that
 // each shrink is undone exactly once: shrinking the drawing already shrunk
-// does nothing, growing back uses the factor it was shrunk by (the window
-// may have changed size since), and a drawing not shrunk is never grown.
+// by the same factor does nothing (by another, it is grown back first),
+// growing back uses the factor it was shrunk by, and a drawing not shrunk
+// is never grown.
 // The drawings are the project's; none is owned.
 class CDrawingFit {
 public:
-    // Shrinks the drawing by `scale` (below 1) unless it is the one shrunk
-    // already; another drawing still shrunk is grown back first. A scale of
+    // Shrinks the drawing by `scale` (below 1) unless it is shrunk by that
+    // already; whatever is still shrunk is grown back first. A scale of
     // 1 or more, or no drawing, shrinks nothing.
     void Shrink(CDrawing* drawing, float scale);
     // Grows the drawing back when it is the one shrunk.
