@@ -3,27 +3,32 @@
 #include "editing/DocumentContext.h"
 #include "editing/InspectorStringIds.h"
 #include "editing/PropertyDialogKinds.h"
+#include "editing/PropertyDialogResults.h"
 #include "pictures/DisplayPicture.h"
 #include "props/PropertyItem.h"
 #include "res/ResourceLibrary.h"
 #include "services/FolderServices.h"
 #include "services/MessageBoxes.h"
+#include "skin/WindowElement.h"
+#include "ui/ColorDialog.h"
 #include "ui/FileDialog.h"
+#include "windows/inspector/ActionTargetDlg.h"
+#include "windows/inspector/ImageAreaDlg.h"
+#include "windows/inspector/ScenePickDlg.h"
 #include "windows/skin/FontDlg.h"
 
 #include <memory>
 
 namespace {
 
-// Whether the row still exists after a modal dialog.
-class CRowWatch {
-public:
-    explicit CRowWatch(const CPropertyItem& row) : m_life(row.GetLifeToken()) {}
-    bool Alive() const { return !m_life.expired(); }
-
-private:
-    std::weak_ptr<const void> m_life;
-};
+// Runs the dialog modally: true when it ended with OK and the row still
+// exists, so that its value can take the choice.
+template <class Dialog>
+bool ChosenFor(const CPropertyItem& row, Dialog& dialog)
+{
+    std::weak_ptr<const void> life = row.GetLifeToken();
+    return dialog.DoModal() == IDOK && !life.expired();
+}
 
 } // namespace
 
@@ -36,9 +41,26 @@ bool CPropertyDialogLauncher::Open(CPropertyItem& row, CWnd* parent)
     case EPropertyDialog::kImageFile:
     case EPropertyDialog::kSoundFile:
     case EPropertyDialog::kWebPage: return OpenFile(row, parent);
+    case EPropertyDialog::kImageArea: return OpenImageArea(row, parent);
+    case EPropertyDialog::kLink: return OpenLink(row, parent);
     case EPropertyDialog::kFont: return OpenFont(row, parent);
+    case EPropertyDialog::kScene: return OpenScene(row, parent, false);
+    case EPropertyDialog::kSceneOrNone: return OpenScene(row, parent, true);
     default: return false;
     }
+}
+
+bool CPropertyDialogLauncher::ChooseColor(CPropertyItem& row, CWnd* parent)
+{
+    if (!row.GetValue()) {
+        return false;
+    }
+    CColorDialog dialog(static_cast<COLORREF>(row.GetValue()->GetInt()), parent);
+    if (!ChosenFor(row, dialog)) {
+        return false;
+    }
+    row.GetValue()->SetInt(static_cast<int>(dialog.GetColor()));
+    return true;
 }
 
 bool CPropertyDialogLauncher::OpenFile(CPropertyItem& row, CWnd* parent)
@@ -52,8 +74,7 @@ bool CPropertyDialogLauncher::OpenFile(CPropertyItem& row, CWnd* parent)
     } else if (folders && kind.folder == EDialogFolder::kSounds) {
         dialog.SetInitialFolder(folders->GetSoundFolder());
     }
-    CRowWatch watch(row);
-    if (dialog.DoModal() != IDOK || !watch.Alive()) {
+    if (!ChosenFor(row, dialog)) {
         return false;
     }
     const CString path = dialog.GetPathName();
@@ -75,11 +96,56 @@ bool CPropertyDialogLauncher::OpenFile(CPropertyItem& row, CWnd* parent)
     return true;
 }
 
+bool CPropertyDialogLauncher::OpenImageArea(CPropertyItem& row, CWnd* parent)
+{
+    if (!m_document) {
+        return false;
+    }
+    const CWindowElement& window = m_document->GetSkinWindow();
+    CImageAreaDlg dialog(CSize(window.GetWidth(), window.GetHeight()), m_document, parent);
+    dialog.SetArea(ImageAreaOf(*row.GetValue()));
+    if (!ChosenFor(row, dialog)) {
+        return false;
+    }
+    ApplyImageArea(*row.GetValue(), dialog.GetArea());
+    return true;
+}
+
+bool CPropertyDialogLauncher::OpenLink(CPropertyItem& row, CWnd* parent)
+{
+    if (!m_document) {
+        return false;
+    }
+    const CTourProject& project = m_document->GetProject();
+    CActionTargetDlg dialog(project, parent);
+    dialog.SetLink(LinkTargetOf(*row.GetValue()));
+    if (!ChosenFor(row, dialog)) {
+        return false;
+    }
+    ApplyLinkTarget(*row.GetValue(), dialog.GetLink(), project);
+    return true;
+}
+
+bool CPropertyDialogLauncher::OpenScene(CPropertyItem& row, CWnd* parent, bool orNone)
+{
+    if (!m_document) {
+        return false;
+    }
+    const CTourProject& project = m_document->GetProject();
+    CScenePickDlg dialog(project, parent);
+    dialog.SetKey(row.GetValue()->GetImagePath());
+    dialog.SetPanoramasOnly(orNone);
+    if (!ChosenFor(row, dialog)) {
+        return false;
+    }
+    ApplySceneChoice(*row.GetValue(), dialog.GetKey(), orNone, project);
+    return true;
+}
+
 bool CPropertyDialogLauncher::OpenFont(CPropertyItem& row, CWnd* parent)
 {
     CFontDlg dialog(row.GetValue()->GetFont(), parent);
-    CRowWatch watch(row);
-    if (dialog.DoModal() != IDOK || !watch.Alive()) {
+    if (!ChosenFor(row, dialog)) {
         return false;
     }
     row.GetValue()->SetFont(dialog.GetFontSpec());

@@ -12,7 +12,6 @@
 #include "props/PropertyKinds.h"
 #include "surface/DesignSurface.h"
 #include "surface/HoverTip.h"
-#include "ui/ColorDialog.h"
 #include "ui/ComboBox.h"
 #include "ui/Cursor.h"
 #include "ui/WindowFont.h"
@@ -404,15 +403,10 @@ void CPropertyGrid::OpenList(int row)
 
 void CPropertyGrid::ChooseColor(int index)
 {
-    CPropertyItem* row = m_rows.GetAt(index);
-    std::weak_ptr<const void> life = row->GetLifeToken();
-    CColorDialog dialog(static_cast<COLORREF>(row->GetValue()->GetInt()), this);
-    if (dialog.DoModal() != IDOK || life.expired()) {
-        return;
+    if (m_dialogs.ChooseColor(*m_rows.GetAt(index), this)) {
+        PropertiesChanged();
+        Invalidate(false);
     }
-    row->GetValue()->SetInt(static_cast<int>(dialog.GetColor()));
-    PropertiesChanged();
-    Invalidate(false);
 }
 
 void CPropertyGrid::OpenDialog(int index)

@@ -6,6 +6,7 @@
 #include "props/PlacementRows.h"
 #include "props/PropertyCategoryItem.h"
 #include "props/PropertyKinds.h"
+#include "props/PropertyNames.h"
 #include "props/PropertyRowFactory.h"
 #include "props/PropertyStringIds.h"
 #include "props/PropertyValueItem.h"
@@ -24,10 +25,11 @@
 #include <wx/uiaction.h>
 
 // Captions of the boxes' own rows.
-constexpr int IDS_TEST_TITLE = 62257; // "Title"
-constexpr int IDS_TEST_COLOR = 62258; // "Background Color"
-constexpr int IDS_TEST_IMAGE = 62259; // "Background Image"
-constexpr int IDS_TEST_FONT = 62442;  // "Font"
+constexpr int IDS_TEST_TITLE = 62257;    // "Title"
+constexpr int IDS_TEST_COLOR = 62258;    // "Background Color"
+constexpr int IDS_TEST_IMAGE = 62259;    // "Background Image"
+constexpr int IDS_TEST_FONT = 62442;     // "Font"
+constexpr int IDS_TEST_PANORAMA = 62797; // "Linked Panorama"
 
 // A box filled with its colour that shows the placement head and an
 // Appearance category (title, colour, picture, font) and reads them back.
@@ -56,6 +58,12 @@ public:
                                                               kClearToDefaultImage, IDS_PROP_APPEARANCE_DESC)));
         appearance->AddItem(MakeFontRow(IDS_TEST_FONT, CFontSpec(), IDS_PROP_APPEARANCE_DESC));
         m_panel.AddItem(std::move(appearance));
+        auto behavior = MakeCategoryRow(IDS_PROP_BEHAVIOR, true, true, IDS_PROP_BEHAVIOR_DESC);
+        auto panorama = MakeDialogRow(IDS_TEST_PANORAMA, NameOrDefault(""), kDialogSceneOrNone, kClearToUnset,
+                                      IDS_PROP_BEHAVIOR_DESC);
+        panorama->GetValue()->SetImagePath(scene);
+        m_rows.Keep(kScene, behavior->AddItem(std::move(panorama)));
+        m_panel.AddItem(std::move(behavior));
         m_panel.Refresh();
     }
     void ApplyProperties() override
@@ -71,16 +79,20 @@ public:
         if (CPropertyItem* row = m_rows.Get(kImage)) {
             image = row->GetTextValue();
         }
+        if (CPropertyItem* row = m_rows.Get(kScene)) {
+            scene = row->GetValue()->GetImagePath();
+        }
     }
 
     CString name;
     COLORREF color;
     CString title;
     CString image = "/pictures/back.jpg";
+    CString scene; // a panorama's image path
     int applied = 0;
 
 private:
-    enum Slot { kTitle, kColor, kImage };
+    enum Slot { kTitle, kColor, kImage, kScene };
     CPropertyPanelInterface& m_panel;
     CPlacementRows m_placement;
     CKeptRows m_rows;

@@ -1,9 +1,13 @@
 #include "tests/windows/inspector/ColourChooserAnswer.h"
+#include "tests/windows/inspector/DocumentDoubles.h"
 #include "tests/windows/inspector/InspectorTestRig.h"
 
 #include "res/StringIds.h"
 #include "services/PlaceholderText.h"
+#include "ui/WxId.h"
+#include "windows/inspector/ScenePickDlg.h"
 
+#include <wx/choice.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -122,4 +126,38 @@ TEST_F(Panel, Screenshot)
     const wxImage shot = guitest::Screenshot(host.GetWx());
     ASSERT_TRUE(shot.IsOk());
     EXPECT_TRUE(shot.SaveFile("inspector-panel.png", wxBITMAP_TYPE_PNG));
+}
+
+TEST_F(Panel, TheButtonOfASceneRowOpensTheSceneDialogAndTheChoiceGoesToTheBox)
+{
+    CTestDocument document;
+    panel.SetDocument(&document.context);
+    a->scene = document.hall2;
+    Click(canvas, CPoint(40, 40));
+    ASSERT_TRUE(guitest::PumpUntil([&] { return RowOf(IDS_TEST_PANORAMA) != -1; }));
+    // The placement closed, the last row comes into view.
+    Click(panel.GetGrid(), CPoint(6, 8));
+    ASSERT_TRUE(guitest::PumpUntil([&] { return RowOf(IDS_PROP_POSITION) == -1; }));
+    const int row = RowOf(IDS_TEST_PANORAMA);
+    const CRect button = panel.GetGrid().GetGeometry().ButtonRect(row);
+    guitest::ModalDialogAction choose([&](wxDialog& shown) {
+        auto* list = dynamic_cast<wxChoice*>(shown.FindWindow(ToWxId(CScenePickDlg::kSceneListId)));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->GetCount(), 2u); // panoramas only
+        EXPECT_EQ(list->GetSelection(), 1);
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(list->ClientToScreen(wxPoint(5, 5)));
+        list->SetFocus();
+        guitest::Pump(50);
+        simulator.Char(WXK_UP);
+        EXPECT_TRUE(guitest::PumpUntil([&] { return list->GetSelection() == 0; }, 2000));
+        wxWindow* ok = shown.FindWindow(ToWxId(IDOK));
+        ASSERT_NE(ok, nullptr);
+        simulator.MouseMove(ok->ClientToScreen(wxPoint(10, 10)));
+        guitest::Pump(40);
+        simulator.MouseClick();
+    });
+    Click(panel.GetGrid(), CPoint(button.left + 10, button.top + 10));
+    ASSERT_TRUE(guitest::PumpUntil([&] { return choose.Done() && a->scene == document.hall; }));
+    EXPECT_EQ(RowAt(row)->GetTextValue(), "Hall");
 }

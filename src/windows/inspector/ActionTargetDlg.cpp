@@ -1,0 +1,87 @@
+#include "windows/inspector/ActionTargetDlg.h"
+
+#include "res/ResourceLibrary.h"
+#include "ui/ComboBox.h"
+#include "windows/inspector/SceneCombo.h"
+#include "windows/shell/WindowEdges.h"
+
+CActionTargetDlg::CActionTargetDlg(const CTourProject& project, CWnd* parent)
+    : CDialog(kTemplateId, parent),
+      m_project(project)
+{
+    MapCommands();
+}
+
+void CActionTargetDlg::MapCommands()
+{
+    Commands().On(kPanoramaId, [this] { ChooseKind(CLinkTarget::kPanorama); });
+    Commands().On(kFlatImageId, [this] { ChooseKind(CLinkTarget::kFlatImage); });
+    Commands().On(kWebAddressId, [this] { ChooseKind(CLinkTarget::kWebAddress); });
+    Commands().On(kPreviewCheckId, [this] {
+        m_previewFlag = !m_previewFlag;
+        RefreshPreview();
+    });
+    Commands().On(kSceneListId, CBN_SELCHANGE, [this] {
+        if (auto* list = GetControl<CComboBox>(kSceneListId)) {
+            m_choice->Select(list->GetCurSel());
+        }
+        RefreshPreview();
+    });
+}
+
+bool CActionTargetDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_previewFlag = false;
+    if (CWnd* place = GetDlgItem(kPreviewPlaceId)) {
+        m_preview.Create(this, GetRectInParent(*place));
+    }
+    if (CWnd* place = GetDlgItem(kWebTargetPlaceId); place && m_webTarget.Create(this)) {
+        m_webTarget.MoveWindow(GetRectInParent(*place));
+    }
+    m_choice.emplace(m_link, m_project);
+    m_webTarget.Show(m_choice->GetInitialTargetRadio(), m_choice->GetInitialAddress());
+    CheckRadioButton(kPanoramaId, kWebAddressId, kPanoramaId + m_choice->GetKind());
+    ShowKind();
+    return true;
+}
+
+void CActionTargetDlg::ShowKind()
+{
+    const bool scenes = m_choice->ShowsScenes();
+    m_webTarget.ShowWindow(scenes ? SW_HIDE : SW_SHOW);
+    for (int id : {kSceneListId, kPreviewCheckId, kListLabelId}) {
+        if (CWnd* control = GetDlgItem(id)) {
+            control->ShowWindow(scenes ? SW_SHOW : SW_HIDE);
+        }
+    }
+    m_preview.ShowWindow(scenes ? SW_SHOW : SW_HIDE);
+    if (!scenes) {
+        return;
+    }
+    SetDlgItemText(kListLabelId, LoadResString(m_choice->GetListLabelId()));
+    if (auto* list = GetControl<CComboBox>(kSceneListId)) {
+        FillSceneCombo(*list, m_choice->GetScenes(), m_choice->GetSelection());
+    }
+    RefreshPreview();
+}
+
+void CActionTargetDlg::ChooseKind(int kind)
+{
+    if (kind == m_choice->GetKind()) {
+        return;
+    }
+    m_choice->SetKind(kind);
+    ShowKind();
+}
+
+void CActionTargetDlg::RefreshPreview()
+{
+    m_preview.ShowScene(m_previewFlag, m_choice->GetSelectedScene());
+}
+
+void CActionTargetDlg::OnOK()
+{
+    m_link = m_choice->Result(m_webTarget.GetAddress(), m_webTarget.GetCheckedTarget());
+    EndDialog(IDOK);
+}
