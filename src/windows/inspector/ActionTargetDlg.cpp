@@ -1,12 +1,10 @@
 #include "windows/inspector/ActionTargetDlg.h"
 
 #include "res/ResourceLibrary.h"
-#include "ui/ComboBox.h"
-#include "windows/inspector/SceneCombo.h"
 #include "windows/shell/WindowEdges.h"
 
 CActionTargetDlg::CActionTargetDlg(const CTourProject& project, CWnd* parent)
-    : CDialog(kTemplateId, parent),
+    : CSceneListDlg(kTemplateId, parent),
       m_project(project)
 {
     MapCommands();
@@ -17,25 +15,12 @@ void CActionTargetDlg::MapCommands()
     Commands().On(kPanoramaId, [this] { ChooseKind(CLinkTarget::kPanorama); });
     Commands().On(kFlatImageId, [this] { ChooseKind(CLinkTarget::kFlatImage); });
     Commands().On(kWebAddressId, [this] { ChooseKind(CLinkTarget::kWebAddress); });
-    Commands().On(kPreviewCheckId, [this] {
-        m_previewFlag = !m_previewFlag;
-        RefreshPreview();
-    });
-    Commands().On(kSceneListId, CBN_SELCHANGE, [this] {
-        if (auto* list = GetControl<CComboBox>(kSceneListId)) {
-            m_choice->Select(list->GetCurSel());
-        }
-        RefreshPreview();
-    });
 }
 
 bool CActionTargetDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    m_previewFlag = false;
-    if (CWnd* place = GetDlgItem(kPreviewPlaceId)) {
-        m_preview.Create(this, GetRectInParent(*place));
-    }
+    CSceneListDlg::OnInitDialog();
+    CreatePreview(false);
     if (CWnd* place = GetDlgItem(kWebTargetPlaceId); place && m_webTarget.Create(this)) {
         m_webTarget.MoveWindow(GetRectInParent(*place));
     }
@@ -50,19 +35,15 @@ void CActionTargetDlg::ShowKind()
 {
     const bool scenes = m_choice->ShowsScenes();
     m_webTarget.ShowWindow(scenes ? SW_HIDE : SW_SHOW);
-    for (int id : {kSceneListId, kPreviewCheckId, kListLabelId}) {
-        if (CWnd* control = GetDlgItem(id)) {
-            control->ShowWindow(scenes ? SW_SHOW : SW_HIDE);
-        }
+    ShowSceneControls(scenes);
+    if (CWnd* label = GetDlgItem(kListLabelId)) {
+        label->ShowWindow(scenes ? SW_SHOW : SW_HIDE);
     }
-    m_preview.ShowWindow(scenes ? SW_SHOW : SW_HIDE);
     if (!scenes) {
         return;
     }
     SetDlgItemText(kListLabelId, LoadResString(m_choice->GetListLabelId()));
-    if (auto* list = GetControl<CComboBox>(kSceneListId)) {
-        FillSceneCombo(*list, m_choice->GetScenes(), m_choice->GetSelection());
-    }
+    FillScenes(m_choice->GetScenes(), m_choice->GetSelection());
     RefreshPreview();
 }
 
@@ -73,11 +54,6 @@ void CActionTargetDlg::ChooseKind(int kind)
     }
     m_choice->SetKind(kind);
     ShowKind();
-}
-
-void CActionTargetDlg::RefreshPreview()
-{
-    m_preview.ShowScene(m_previewFlag, m_choice->GetSelectedScene());
 }
 
 void CActionTargetDlg::OnOK()

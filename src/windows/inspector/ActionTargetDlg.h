@@ -1,8 +1,7 @@
 #pragma once
 
 #include "editing/ActionTargetChoice.h"
-#include "ui/Dialog.h"
-#include "windows/inspector/ScenePreviewWnd.h"
+#include "windows/inspector/SceneListDlg.h"
 #include "windows/inspector/WebTargetDlg.h"
 
 #include <optional>
@@ -13,17 +12,14 @@ class CTourProject;
 // flat-image scene (by image path, from a list with a preview) or a web
 // address with its target window (the web-target child). The link is set
 // before DoModal and read back after IDOK; Cancel leaves it.
-class CActionTargetDlg : public CDialog {
+class CActionTargetDlg : public CSceneListDlg {
 public:
     static constexpr int kTemplateId = 172;
     static constexpr int kPanoramaId = 1135;
     static constexpr int kFlatImageId = 1136;
     static constexpr int kWebAddressId = 1137;
-    static constexpr int kSceneListId = 1138;
-    static constexpr int kPreviewCheckId = 1141;
     static constexpr int kListLabelId = 1142;
     static constexpr int kWebTargetPlaceId = 1147;
-    static constexpr int kPreviewPlaceId = 1034;
 
     explicit CActionTargetDlg(const CTourProject& project, CWnd* parent = nullptr);
 
@@ -34,6 +30,8 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    void OnSceneSelected(int index) override { m_choice->Select(index); }
+    CString GetSelectedScene() const override { return m_choice ? m_choice->GetSelectedScene() : CString(); }
 
 private:
     void MapCommands();
@@ -41,12 +39,9 @@ private:
     // preview, or the web target.
     void ShowKind();
     void ChooseKind(int kind);
-    void RefreshPreview();
 
     const CTourProject& m_project;
     CWebTargetDlg m_webTarget;
     CLinkTarget m_link;
-    CScenePreviewWnd m_preview;
-    bool m_previewFlag = false;
     std::optional<CActionTargetChoice> m_choice;
 };

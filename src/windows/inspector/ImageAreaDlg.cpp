@@ -4,6 +4,7 @@
 #include "editing/ImageAreaScale.h"
 #include "editing/InspectorStringIds.h"
 #include "res/ResourceLibrary.h"
+#include "surface/CanvasWiring.h"
 #include "windows/shell/WindowEdges.h"
 
 CImageAreaDlg::CImageAreaDlg(CSize tourWindow, CDocumentContext* document, CWnd* parent)
@@ -16,17 +17,10 @@ CImageAreaDlg::CImageAreaDlg(CSize tourWindow, CDocumentContext* document, CWnd*
 bool CImageAreaDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_surface.SetDrawing(&m_drawing);
-    m_surface.SetView(&m_view);
-    m_surface.SetCanvasObject(&m_canvasObject);
+    WireCanvas(m_surface, m_drawing, m_view, m_canvas, m_canvasObject, m_tool);
     m_surface.SetShowCoordinates(false);
     // The dialog edits its one rectangle: Delete must not take it away.
     m_surface.SetDeleteKeyEnabled(false);
-    m_view.SetSurface(&m_surface);
-    m_view.SetWnd(&m_canvas);
-    m_canvasObject.SetCanvas(&m_canvas);
-    m_canvas.SetSurface(&m_surface);
-    m_surface.SetTool(&m_tool);
 
     CWnd* area = GetDlgItem(kAreaId);
     const CRect place = area ? GetRectInParent(*area) : CRect();

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "editing/ScenePickChoice.h"
-#include "ui/Dialog.h"
-#include "windows/inspector/ScenePreviewWnd.h"
+#include "windows/inspector/SceneListDlg.h"
 
 #include <optional>
 
@@ -11,12 +10,9 @@ class CTourProject;
 // The scene dialog of scene rows (template 180): one scene of the project,
 // by its image path, with a preview; panoramas only when asked. The key is
 // set before DoModal and read back after IDOK; Cancel leaves it.
-class CScenePickDlg : public CDialog {
+class CScenePickDlg : public CSceneListDlg {
 public:
     static constexpr int kTemplateId = 180;
-    static constexpr int kSceneListId = 1138;
-    static constexpr int kPreviewCheckId = 1141;
-    static constexpr int kPreviewPlaceId = 1034;
 
     explicit CScenePickDlg(const CTourProject& project, CWnd* parent = nullptr);
 
@@ -28,14 +24,12 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    void OnSceneSelected(int index) override { m_choice->Select(index); }
+    CString GetSelectedScene() const override { return m_choice ? m_choice->GetSelectedScene() : CString(); }
 
 private:
-    void RefreshPreview();
-
     const CTourProject& m_project;
     CString m_key;
     bool m_panoramasOnly = false;
-    CScenePreviewWnd m_preview;
-    bool m_previewFlag = true;
     std::optional<CScenePickChoice> m_choice;
 };

@@ -9,34 +9,19 @@
 #include "services/FolderServices.h"
 #include "services/MainWindowServices.h"
 #include "skin/WindowElement.h"
-#include "surface/Canvas.h"
 #include "surface/DefaultVisitor.h"
+#include "tests/projectfiles/ProjectTestServices.h"
 #include "tests/support/SkinTestSupport.h"
 #include "tourproject/TourProject.h"
 
-// The tour window's canvas as a size.
-class CWindowSize : public CCanvas {
-public:
-    void SetSurface(CDesignSurface* surface) override {}
-    CDesignSurface* GetSurface() const override { return nullptr; }
-    int GetWidth() const override { return 800; }
-    int GetHeight() const override { return 600; }
-    CPoint GetPosition() const override { return {}; }
-    void MoveTo(int, int, int, int) override {}
-    void SetWidth(int) override {}
-    void SetHeight(int) override {}
-    void ScrollIntoView() override {}
-    void Invalidate() override {}
-    void SetFocus() override {}
-    void ShowTip(const CString&, int, int) override {}
-    void KillTip() override {}
-    std::optional<CPoint> GetPointerPosition() const override { return std::nullopt; }
-    void SetCursor(int) override {}
-};
-
 class CTestFiles : public CProjectFileServices {
 public:
-    CTestFiles() { window.SetCanvas(&size); }
+    CTestFiles()
+    {
+        size.width = 800;
+        size.height = 600;
+        window.SetCanvas(&size);
+    }
     CWindowElement& GetSkinWindow() override { return window; }
     CString GetMapFilePath() const override { return {}; }
     int GetTimelineWidth() const override { return 0; }
@@ -52,7 +37,7 @@ public:
     void LoadMapImage(const CString&) override {}
     void RefreshSceneList() override {}
 
-    CWindowSize size;
+    CSizeOnlyCanvas size;
     CWindowElement window;
 };
 

@@ -11,6 +11,7 @@
 #include "props/PropertyStringIds.h"
 #include "props/PropertyValueItem.h"
 #include "surface/CanvasObject.h"
+#include "surface/CanvasWiring.h"
 #include "surface/DesignSurface.h"
 #include "surface/DesignView.h"
 #include "surface/Drawing.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/choice.h>
 #include <wx/uiaction.h>
 
 // Captions of the boxes' own rows.
@@ -30,6 +32,19 @@ constexpr int IDS_TEST_COLOR = 62258;    // "Background Color"
 constexpr int IDS_TEST_IMAGE = 62259;    // "Background Image"
 constexpr int IDS_TEST_FONT = 62442;     // "Font"
 constexpr int IDS_TEST_PANORAMA = 62797; // "Linked Panorama"
+
+// Selects the entry above the selected one of a drop list as the user does
+// with the Up key, the pointer over the list.
+inline void ChooseEntryAbove(wxChoice& list)
+{
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(list.ClientToScreen(wxPoint(5, 5)));
+    list.SetFocus();
+    guitest::Pump(50);
+    const int before = list.GetSelection();
+    simulator.Char(WXK_UP);
+    EXPECT_TRUE(guitest::PumpUntil([&] { return list.GetSelection() == before - 1; }, 2000));
+}
 
 // A box filled with its colour that shows the placement head and an
 // Appearance category (title, colour, picture, font) and reads them back.
@@ -128,14 +143,7 @@ protected:
         EXPECT_TRUE(host.Create(nullptr));
         EXPECT_TRUE(canvas.Create(&host));
         EXPECT_TRUE(panel.Create(&host));
-        surface.SetDrawing(&drawing);
-        surface.SetView(&view);
-        surface.SetCanvasObject(&canvasObject);
-        view.SetSurface(&surface);
-        view.SetWnd(&canvas);
-        canvasObject.SetCanvas(&canvas);
-        canvas.SetSurface(&surface);
-        surface.SetTool(&tool);
+        WireCanvas(surface, drawing, view, canvas, canvasObject, tool);
         panel.SetOwner(&surface);
         a = Add("Box1", CRect(20, 20, 100, 80), 0x0000FF, "Entrance");
         b = Add("Box2", CRect(150, 150, 230, 210), 0x00FF00, "Garden");

@@ -145,12 +145,8 @@ TEST_F(Panel, TheButtonOfASceneRowOpensTheSceneDialogAndTheChoiceGoesToTheBox)
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->GetCount(), 2u); // panoramas only
         EXPECT_EQ(list->GetSelection(), 1);
+        ChooseEntryAbove(*list); // the first Hall
         wxUIActionSimulator simulator;
-        simulator.MouseMove(list->ClientToScreen(wxPoint(5, 5)));
-        list->SetFocus();
-        guitest::Pump(50);
-        simulator.Char(WXK_UP);
-        EXPECT_TRUE(guitest::PumpUntil([&] { return list->GetSelection() == 0; }, 2000));
         wxWindow* ok = shown.FindWindow(ToWxId(IDOK));
         ASSERT_NE(ok, nullptr);
         simulator.MouseMove(ok->ClientToScreen(wxPoint(10, 10)));

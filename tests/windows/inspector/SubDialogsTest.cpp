@@ -57,13 +57,7 @@ TEST_F(SubDialogs, TheSceneDialogOffersPanoramasByKeyAndTakesTheOneChosen)
         EXPECT_EQ(list->GetCount(), 2u);
         EXPECT_EQ(list->GetSelection(), 1);
         Save(&shown, "inspector-scene-dialog.png");
-        // Up in the focused list moves to the first Hall.
-        wxUIActionSimulator simulator;
-        simulator.MouseMove(list->ClientToScreen(wxPoint(5, 5)));
-        list->SetFocus();
-        guitest::Pump(50);
-        simulator.Char(WXK_UP);
-        EXPECT_TRUE(guitest::PumpUntil([&] { return list->GetSelection() == 0; }, 2000));
+        ChooseEntryAbove(*list); // the first Hall
         ClickOn(ControlOf(dialog, IDOK));
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
