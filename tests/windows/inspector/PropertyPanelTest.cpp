@@ -157,3 +157,31 @@ TEST_F(Panel, TheButtonOfASceneRowOpensTheSceneDialogAndTheChoiceGoesToTheBox)
     ASSERT_TRUE(guitest::PumpUntil([&] { return choose.Done() && a->scene == document.hall; }));
     EXPECT_EQ(RowAt(row)->GetTextValue(), "Hall");
 }
+
+TEST_F(Panel, TheSortButtonsShowTheSelectedObjectsRowsByCaptionOrByCategory)
+{
+    panel.AddObjectName("Box10");
+    panel.AddObjectName("Box1");
+    panel.SelectObjectName("Box1"); // not "Box10", which begins the same
+    Click(canvas, CPoint(40, 40));
+    ASSERT_TRUE(guitest::PumpUntil([&] { return RowOf(IDS_TEST_TITLE) != -1; }));
+    auto captions = [&] {
+        std::vector<CString> list;
+        for (CPropertyItem* row : panel.GetGrid().GetRows().Rows()) {
+            list.push_back(row->GetCaption());
+        }
+        return list;
+    };
+    const std::vector<CString> natural = captions();
+    ASSERT_EQ(natural.front(), LoadResString(IDS_PROP_PLACEMENT));
+
+    Click(panel, CPoint(41, 65)); // the alphabetical button
+    ASSERT_TRUE(guitest::PumpUntil([&] { return captions() != natural; }));
+    const std::vector<CString> sorted = captions();
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
+    EXPECT_EQ(std::count(sorted.begin(), sorted.end(), LoadResString(IDS_PROP_PLACEMENT)), 0); // no headings
+    EXPECT_EQ(surface.GetFirstSelected(), a); // shown again by its name
+
+    Click(panel, CPoint(15, 65)); // by category
+    ASSERT_TRUE(guitest::PumpUntil([&] { return captions() == natural; }));
+}
