@@ -22,6 +22,8 @@ void CFileNotices::Merge(const CFileNotices& other)
     if (unwrittenPreview.IsEmpty())
         unwrittenPreview = other.unwrittenPreview;
     passwordUnreadable = passwordUnreadable || other.passwordUnreadable;
+    if (missingMapPicture.IsEmpty())
+        missingMapPicture = other.missingMapPicture;
 }
 
 void TellFileNotices(const CFileNotices& notices)
@@ -45,5 +47,7 @@ void TellFileNotices(const CFileNotices& notices)
     }
     if (notices.passwordUnreadable)
         paragraph(LoadResString(IDS_PASSWORD_UNREADABLE));
+    if (!notices.missingMapPicture.IsEmpty())
+        paragraph(LoadResString(IDS_MAP_PICTURE_MISSING) + "\n" + notices.missingMapPicture);
     TaskModalMessageBox(mb::OK | mb::ICONWARNING, text, LoadResString(IDS_FILE_NOTICE_CAPTION));
 }

@@ -7,6 +7,7 @@
 #include "projectfiles/SkinPartReader.h"
 #include "projectfiles/SkinPathResolvers.h"
 #include "projectfiles/TourPathXml.h"
+#include "services/FileUtilities.h"
 #include "skin/SkinNumbering.h"
 #include "tourobjects/HotspotNumbering.h"
 #include "tourobjects/PathFrame.h"
@@ -116,5 +117,9 @@ CFileNotices OpenProject(const CString& path, CTourProject& project, bool addToR
 
     CFileNotices notices;
     notices.passwordUnreadable = !staged.passwordsRead;
+    // The map keeps a picture it cannot show, so that the next save keeps
+    // it too; the author is told once.
+    if (!staged.map.imagePath.IsEmpty() && !FileExists(staged.map.imagePath))
+        notices.missingMapPicture = staged.map.imagePath;
     return notices;
 }

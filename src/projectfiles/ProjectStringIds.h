@@ -12,6 +12,7 @@ constexpr int IDS_FILE_NOTICE_CAPTION = 62890;
 constexpr int IDS_IMAGES_NOT_COPIED = 62891;   // followed by the folder and the images
 constexpr int IDS_PREVIEW_NOT_WRITTEN = 62892; // followed by the preview's path
 constexpr int IDS_PASSWORD_UNREADABLE = 62893;
+constexpr int IDS_MAP_PICTURE_MISSING = 62950; // followed by the picture's path
 
 // The empty-project template: data resource 388 of type "XML".
 constexpr int IDX_EMPTY_PROJECT = 388;

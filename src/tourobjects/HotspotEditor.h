@@ -17,7 +17,10 @@ public:
     // The page's scene list selects the scene with that image path, which
     // makes it the scene edited on the page.
     virtual void SelectSceneInList(const CString& imagePath) = 0;
-    // The page's design view in fit mode and back to actual size.
+    // Around a walk over the hotspots that needs picture coordinates: the
+    // page's design view removes its fit scale from the scene's hotspots
+    // (when it shows them fitted) and puts it back afterwards. Not the fit
+    // commands: the view mode stays.
     virtual void FitOn() = 0;
     virtual void FitOff() = 0;
 };

@@ -8,23 +8,24 @@
 
 namespace {
 
-// Keeps the hotspot page's design view in fit mode while it lives.
-class CFitModeScope {
+// Keeps the hotspots of the hotspot page's design view in picture
+// coordinates while it lives.
+class CPictureCoordinatesScope {
 public:
-    explicit CFitModeScope(CHotspotEditor* page) : m_page(page)
+    explicit CPictureCoordinatesScope(CHotspotEditor* page) : m_page(page)
     {
         if (m_page) {
             m_page->FitOn();
         }
     }
-    ~CFitModeScope()
+    ~CPictureCoordinatesScope()
     {
         if (m_page) {
             m_page->FitOff();
         }
     }
-    CFitModeScope(const CFitModeScope&) = delete;
-    CFitModeScope& operator=(const CFitModeScope&) = delete;
+    CPictureCoordinatesScope(const CPictureCoordinatesScope&) = delete;
+    CPictureCoordinatesScope& operator=(const CPictureCoordinatesScope&) = delete;
 
 private:
     CHotspotEditor* m_page;
@@ -63,7 +64,7 @@ std::optional<CNamedList> MakeSceneViewData(const CTourProject& project, const C
     data.fovMax = TruncatedInt(scene->maxFov);
     data.fovMin = TruncatedInt(scene->minFov);
     data.transition = scene->loadingMode;
-    CFitModeScope fit(hotspotPage);
+    CPictureCoordinatesScope pictureCoordinates(hotspotPage);
     AddHotspotPoints(scene->hotspots, data);
     return data;
 }

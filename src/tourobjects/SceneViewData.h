@@ -13,8 +13,9 @@ class CTourProject;
 // projection kind, the view values truncated to whole numbers (initial pan,
 // tilt and field of view, then maximum and minimum of each), the loading
 // mode, and one point per hotspot in drawing order: the box's centre and the
-// hotspot's hint text. The hotspot page's design view, when given, is in fit
-// mode during the walk over the hotspots. None when no scene has the path.
+// hotspot's hint text. The hotspot page's design view, when given, holds
+// the hotspots in picture coordinates during the walk (it removes its fit
+// scale and restores it after). None when no scene has the path.
 std::optional<CNamedList> MakeSceneViewData(const CTourProject& project, const CString& imagePath,
                                             CHotspotEditor* hotspotPage);
 

@@ -45,6 +45,7 @@ public:
 
     CDesignView& GetView() { return m_view; }
     CCanvasWnd& GetCanvasWindow() { return m_canvas; }
+    CDesignViewModel& GetModel() { return m_model; }
     const CDesignViewModel& GetModel() const { return m_model; }
 
     bool IsFitted() const { return m_model.IsFitted(); }

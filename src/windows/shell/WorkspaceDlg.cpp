@@ -86,12 +86,22 @@ int CWorkspaceDlg::GetVisiblePage()
     return 0;
 }
 
+CString CWorkspaceDlg::CarriedScene()
+{
+    if (m_hotspotPage.IsWindowVisible() || m_lastScenePage == 3)
+        return m_hotspotPage.GetCurrentSceneName();
+    return {};
+}
+
 void CWorkspaceDlg::SwitchToPage(int page)
 {
+    const CString carried = CarriedScene();
     CDialog* target = GetPage(page);
     if (!target || target->IsWindowVisible())
         return;
     HideAllPages();
+    if (page == kHotspotPage)
+        m_hotspotPage.PrepareToShow(carried);
     target->ShowWindow(SW_SHOW);
     if (page == kSceneViewPage)
         m_lastScenePage = 2;
@@ -99,4 +109,22 @@ void CWorkspaceDlg::SwitchToPage(int page)
         m_lastScenePage = 3;
     if (page == kSceneListPage)
         m_lastScenePage = 1;
+}
+
+void CWorkspaceDlg::BeginModelSync()
+{
+    m_hotspotPage.GetDesignView().UnscaleForSync();
+    m_mapPage.GetDesignView().UnscaleForSync();
+}
+
+void CWorkspaceDlg::EndModelSync()
+{
+    m_hotspotPage.GetDesignView().RescaleAfterSync();
+    m_mapPage.GetDesignView().RescaleAfterSync();
+}
+
+void CWorkspaceDlg::ReleaseProjectObjects()
+{
+    m_mapPage.ReleaseProjectObjects();
+    m_hotspotPage.ReleaseProjectObjects();
 }

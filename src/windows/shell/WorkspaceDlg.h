@@ -62,9 +62,10 @@ public:
     void ShowSkinPage() { SwitchToPage(kSkinPage); }
 
     // Bring the project up to date before saving or publishing, and back
-    // after. The empty pages hold no edits and no fit scale yet.
-    void BeginModelSync() override {}
-    void EndModelSync() override {}
+    // after: the design views of the hotspot and map pages hold picture
+    // coordinates in between.
+    void BeginModelSync() override;
+    void EndModelSync() override;
 
     // The page of that number; null for another number.
     CDialog* GetPage(int page);
@@ -95,8 +96,8 @@ public:
     // CProjectFileServices
     // The skin page's window element.
     CWindowElement& GetSkinWindow() override { return m_skinPage.GetSkinWindowElement(); }
-    // The map page's picture; none while the page is empty.
-    CString GetMapFilePath() const override { return {}; }
+    // The map page's picture.
+    CString GetMapFilePath() const override { return m_mapPage.GetMapFilePath(); }
     // The tour-path page's timeline width; 0 while the page is empty.
     int GetTimelineWidth() const override { return 0; }
     CPasswordCodec& GetPasswordCodec() override;
@@ -104,20 +105,23 @@ public:
     void ClearSkinSelection() override {}
     void SetSkinElementFlags(const CSkinElementFlags& flags) override;
     // The design surfaces and scene lists of the pages let go of the
-    // objects.
-    void ReleaseProjectObjects() override {}
+    // objects; the hotspot page shows no scene.
+    void ReleaseProjectObjects() override;
     // The tour-path page answers these.
     void ResetTimeline(CDrawing&) override {}
     void SetSpecialPath(CPathTrack*) override {}
     void EnsureTimelineRows(int) override {}
     void EnsureTimelineWidth(int) override {}
     void ActivatePathSelectTool() override {}
-    // The map page loads its picture.
-    void LoadMapImage(const CString&) override {}
+    // The map page shows its picture (keeping a path that does not load).
+    void LoadMapImage(const CString& path) override { m_mapPage.SetMapImage(path); }
     // The scene list page rebuilds its list.
     void RefreshSceneList() override {}
 
 private:
+    // The scene to carry to the page entered: the one chosen on the scene
+    // page visible, else on the scene page entered last.
+    CString CarriedScene();
     // The pages in member order.
     std::array<CDialog*, 8> Pages();
 
