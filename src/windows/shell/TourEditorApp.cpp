@@ -7,6 +7,8 @@
 #include "services/StartupChecks.h"
 #include "tourobjects/SceneViewData.h"
 #include "tourobjects/TourObjectServices.h"
+#include "windows/pages/HotspotToolCommands.h"
+#include "windows/pages/MapToolCommands.h"
 #include "windows/shell/LanguageSubMenu.h"
 #include "windows/shell/MainFrame.h"
 #include "windows/shell/PageCommands.h"
@@ -57,10 +59,14 @@ void CTourEditorApp::RegisterCommands()
     Commands().On(ID_APP_EXIT, [this] { OnAppExit(); });
     RegisterPageCommands(
         Commands(), m_commandChecks, [this] { return m_workspace; }, [this] { return HasScenes(); });
+    RegisterMapToolCommands(Commands(), [this] { return m_workspace ? &m_workspace->GetMapPage() : nullptr; });
+    RegisterHotspotToolCommands(Commands(), [this] { return m_workspace ? &m_workspace->GetHotspotPage() : nullptr; });
 }
 
 void CTourEditorApp::WireViewers()
 {
+    m_sceneViewer.SetPositionListener(&m_positionReporter);
+    m_pathViewer.SetPositionListener(&m_positionReporter);
     m_sceneViewer.SetMouseDisabled(true);
     m_sceneViewer.ShowButtonStrip(false);
     m_viewerHolder.GetViewer().ShowButtonStrip(false);

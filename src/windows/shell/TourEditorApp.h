@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/DocumentOwner.h"
+#include "editing/PositionReporter.h"
 #include "panorama/PanoViewer.h"
 #include "panorama/PanoViewerHolder.h"
 #include "projectfiles/SkinElementFlags.h"
@@ -139,6 +140,8 @@ private:
     CWxMessageBoxPresenter m_presenter;
     CSingleInstanceVisitor m_singleInstanceVisitor;
     CLanguageManager m_languageManager;
+    // Before the viewers, which report to it.
+    CPositionReporter m_positionReporter{this};
     CModuleResourceSource m_resourceSource;
     CWxLauncher m_launcher;
     std::unique_ptr<CPasswordCodec> m_passwordCodec;
