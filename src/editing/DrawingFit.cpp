@@ -2,6 +2,10 @@
 
 #include "surface/Drawing.h"
 
+CDrawingFit::CDrawingFit() = default;
+
+CDrawingFit::~CDrawingFit() = default;
+
 void CDrawingFit::Shrink(CDrawing* drawing, float scale)
 {
     if (!drawing || (IsShrunk(drawing) && scale == m_scale)) {
@@ -11,7 +15,14 @@ void CDrawingFit::Shrink(CDrawing* drawing, float scale)
     if (!(scale < 1.0f) || !(scale > 0.0f)) {
         return;
     }
-    drawing->Zoom(scale);
+    for (CDrawingIterator it = drawing->CreateIterator(); !it.IsDone(); it.Next()) {
+        CDrawObject& object = *it.CurrentItem();
+        CShrunkObject shrunk;
+        shrunk.before = std::make_unique<CGeometryTracker>(object);
+        CDrawing::ScaleObject(object, scale);
+        shrunk.after = std::make_unique<CGeometryTracker>(object);
+        m_objects.push_back(std::move(shrunk));
+    }
     m_drawing = drawing;
     m_scale = scale;
 }
@@ -28,9 +39,22 @@ void CDrawingFit::RestoreAny()
     if (!m_drawing) {
         return;
     }
-    // Exactly the earlier bounds when nothing changed while shrunk (Zoom
-    // keeps a snapshot); the edits grown by the same factor otherwise.
-    m_drawing->Zoom(1.0f / m_scale);
+    for (CDrawingIterator it = m_drawing->CreateIterator(); !it.IsDone(); it.Next()) {
+        CDrawObject* object = it.CurrentItem();
+        const CShrunkObject* shrunk = nullptr;
+        for (const CShrunkObject& candidate : m_objects) {
+            if (candidate.before->GetTracked() == object) {
+                shrunk = &candidate;
+                break;
+            }
+        }
+        if (shrunk && !shrunk->after->Differs()) {
+            shrunk->before->Restore();
+        } else {
+            CDrawing::ScaleObject(*object, 1.0f / m_scale);
+        }
+    }
+    m_objects.clear();
     m_drawing = nullptr;
     m_scale = 1.0f;
 }

@@ -70,14 +70,18 @@ void CDrawing::Zoom(float factor)
     }
 }
 
+void CDrawing::ScaleObject(CDrawObject& object, float factor)
+{
+    object.SetX(Scaled(object.GetX(), factor));
+    object.SetY(Scaled(object.GetY(), factor));
+    object.SetWidth(Scaled(object.GetWidth(), factor));
+    object.SetHeight(Scaled(object.GetHeight(), factor));
+}
+
 void CDrawing::ScaleAll(float factor)
 {
     for (CDrawingIterator it = CreateIterator(); !it.IsDone(); it.Next()) {
-        CDrawObject* object = it.CurrentItem();
-        object->SetX(Scaled(object->GetX(), factor));
-        object->SetY(Scaled(object->GetY(), factor));
-        object->SetWidth(Scaled(object->GetWidth(), factor));
-        object->SetHeight(Scaled(object->GetHeight(), factor));
+        ScaleObject(*it.CurrentItem(), factor);
     }
 }
 

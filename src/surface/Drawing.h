@@ -44,6 +44,9 @@ public:
     // first one exactly. 1, zero, negative and non-finite factors change
     // nothing.
     void Zoom(float factor);
+    // One object scaled as Zoom scales: x, y, width and height through its
+    // setters, each times the factor truncated toward zero.
+    static void ScaleObject(CDrawObject& object, float factor);
 
 private:
     using Snapshot = std::vector<std::unique_ptr<CGeometryTracker>>;

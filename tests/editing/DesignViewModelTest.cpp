@@ -67,6 +67,28 @@ TEST_F(DesignViewModel, AnObjectPlacedWhileFittedIsSavedAtItsPicturePosition)
     EXPECT_EQ(placed->GetBounds(), CRect(100, 50, 122, 72));
 }
 
+TEST_F(DesignViewModel, EditingOneObjectWhileFittedMovesNoOther)
+{
+    // Sizes that the scale 0.25 truncates: shown at (100, 50) sized 10 x 5.
+    CDrawObject* odd = AddHotspot(*hall, 403, 201, 43, 22);
+    CDrawObject* moved = AddHotspot(*hall, 800, 400, 40, 40);
+    view.FitToView();
+    EXPECT_EQ(odd->GetBounds(), CRect(100, 50, 110, 55));
+    moved->MoveBy(5, 0); // dragged on the fitted view
+    for (int round = 0; round < 3; ++round) {
+        view.UnscaleForSync();
+        EXPECT_EQ(odd->GetBounds(), CRect(403, 201, 446, 223)) << round;
+        EXPECT_EQ(hotspot->GetBounds(), CRect(400, 200, 440, 220)) << round;
+        EXPECT_EQ(moved->GetBounds(), CRect(820, 400, 860, 440)) << round; // grown by 4
+        view.RescaleAfterSync();
+        EXPECT_EQ(odd->GetBounds(), CRect(100, 50, 110, 55)) << round;
+    }
+    // A deleted object is no trouble to the grow.
+    hall->hotspots.Remove(moved);
+    view.ShowNaturalSize();
+    EXPECT_EQ(odd->GetBounds(), CRect(403, 201, 446, 223));
+}
+
 TEST_F(DesignViewModel, WithTheSceneCheckOnlyASceneDrawingIsScaled)
 {
     CDrawing other;
