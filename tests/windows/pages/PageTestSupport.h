@@ -4,7 +4,12 @@
 // build's screenshots folder and real pointer input.
 #include "tests/windows/common/PaneTestSupport.h"
 
+#include "ui/WxId.h"
+
+#include <wx/toolbar.h>
+
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace pagetest {
@@ -34,6 +39,44 @@ inline void DragBetween(wxPoint from, wxPoint to, int steps = 6)
     }
     input.MouseUp();
     guitest::Pump(150);
+}
+
+// Where each tool of the bar is on the screen (by command id), found as the
+// user finds it: the pointer sweeps along the bar, and each tool announces
+// itself when the pointer enters it. A point a few pixels inside each
+// tool's left edge.
+inline std::map<int, wxPoint> FindTools(wxToolBar& bar)
+{
+    std::map<int, wxPoint> tools;
+    int x = 0;
+    const int y = bar.GetSize().y / 2;
+    auto entered = [&](wxCommandEvent& event) {
+        const int command = FromWxId(event.GetInt());
+        if (event.GetInt() > 0 && !tools.count(command)) {
+            tools[command] = bar.ClientToScreen(wxPoint(x + 12, y));
+        }
+        event.Skip();
+    };
+    bar.Bind(wxEVT_TOOL_ENTER, entered);
+    wxUIActionSimulator input;
+    for (x = 0; x < bar.GetSize().x; x += 3) {
+        input.MouseMove(bar.ClientToScreen(wxPoint(x, y)));
+        guitest::Pump(8);
+    }
+    bar.Unbind(wxEVT_TOOL_ENTER, entered);
+    return tools;
+}
+
+// A real click on the tool of that command; `tools` keeps what FindTools
+// found on the bar (found again when the tool is not among them: a tool
+// disabled during the sweep does not announce itself).
+inline void ClickTool(wxToolBar& bar, std::map<int, wxPoint>& tools, int commandId)
+{
+    if (!tools.count(commandId)) {
+        tools = FindTools(bar);
+    }
+    ASSERT_TRUE(tools.count(commandId)) << "no tool " << commandId << " on the bar";
+    panetest::ClickAt(tools[commandId]);
 }
 
 } // namespace pagetest
