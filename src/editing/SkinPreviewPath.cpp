@@ -1,0 +1,10 @@
+#include "editing/SkinPreviewPath.h"
+
+#include "projectfiles/SkinCopyFolder.h"
+#include "projectfiles/SkinFile.h"
+#include "services/PathUtilities.h"
+
+CString SkinPreviewPath(const CString& skinPath)
+{
+    return JoinPath(SkinCopyFolder(skinPath), kSkinPreviewName);
+}
