@@ -6,5 +6,7 @@
 
 CString SkinPreviewPath(const CString& skinPath)
 {
+    if (skinPath.IsEmpty())
+        return {};
     return JoinPath(SkinCopyFolder(skinPath), kSkinPreviewName);
 }

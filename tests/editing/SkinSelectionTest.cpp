@@ -110,4 +110,5 @@ TEST(SkinPreviewPath, IsInTheFolderNamedAfterTheSkinFile)
 {
     EXPECT_EQ(SkinPreviewPath("/s/Blue.sk"), "/s/Blue/_PREVIEW.SKP");
     EXPECT_EQ(SkinPreviewPath("/skins/night.v2.sk"), "/skins/night.v2/_PREVIEW.SKP");
+    EXPECT_EQ(SkinPreviewPath(""), "");
 }
