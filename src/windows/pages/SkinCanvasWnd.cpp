@@ -2,6 +2,7 @@
 
 #include "editing/DocumentContext.h"
 #include "editing/SkinCanvasScroll.h"
+#include "surface/CanvasWiring.h"
 #include "surface/CursorIds.h"
 #include "tourproject/TourProject.h"
 #include "windows/pages/SkinPageIds.h"
@@ -21,9 +22,10 @@ constexpr int kResizeCursors[] = {IDCUR_SURFACE_SIZE_WE, IDCUR_SURFACE_SIZE_NS, 
 
 } // namespace
 
-CSkinCanvasWnd::CSkinCanvasWnd(CDocumentContext& context, std::function<void()> windowResized)
+CSkinCanvasWnd::CSkinCanvasWnd(CDocumentContext& context, CDesignTool& tool, std::function<void()> windowResized)
     : CDialog(IDD_SKIN_CANVAS),
       m_context(context),
+      m_tool(tool),
       m_windowResized(std::move(windowResized)),
       m_surface(context.GetCommandChecks())
 {
@@ -37,15 +39,9 @@ bool CSkinCanvasWnd::OnInitDialog()
     m_horizontalPosition = 0;
 
     m_drawing = &m_context.GetProject().GetSkinDrawing();
-    m_surface.SetDrawing(m_drawing);
-    m_surface.SetView(&m_view);
-    m_surface.SetCanvasObject(&m_window);
     m_surface.SetMainWindowServices(&m_context.GetMainWindow());
     m_surface.SetApplicationVisitor(&m_context.GetVisitor());
-    m_view.SetSurface(&m_surface);
-    m_view.SetWnd(&m_windowCanvas);
-    m_window.SetCanvas(&m_windowCanvas);
-    m_windowCanvas.SetSurface(&m_surface);
+    WireCanvas(m_surface, *m_drawing, m_view, m_windowCanvas, m_window, m_tool);
     m_windowCanvas.SetScrollIntoView([this] { ScrollToElement(); });
 
     if (m_windowCanvas.Create(this)) {

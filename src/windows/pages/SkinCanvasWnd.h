@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class CDesignTool;
 class CDocumentContext;
 class CDrawing;
 
@@ -22,9 +23,10 @@ class CDrawing;
 // margin of 40 pixels.
 class CSkinCanvasWnd : public CDialog {
 public:
+    // `tool` is current on the surface from the canvas's creation on;
     // `windowResized` runs after every resize step of the window (the page
     // resets its selection).
-    CSkinCanvasWnd(CDocumentContext& context, std::function<void()> windowResized);
+    CSkinCanvasWnd(CDocumentContext& context, CDesignTool& tool, std::function<void()> windowResized);
 
     CSkinDesignSurface& GetSurface() { return m_surface; }
     CWindowElement& GetWindowElement() { return m_window; }
@@ -65,6 +67,7 @@ private:
     void EndResize();
 
     CDocumentContext& m_context;
+    CDesignTool& m_tool;
     std::function<void()> m_windowResized;
     CSkinDesignSurface m_surface;
     CWindowElement m_window;

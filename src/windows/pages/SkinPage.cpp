@@ -1,11 +1,13 @@
 #include "windows/pages/SkinPage.h"
 
 #include "editing/DocumentContext.h"
+#include "editing/SkinObjectSelector.h"
 #include "editing/SkinTools.h"
 #include "layout/ExtraRoom.h"
 #include "services/CommandChecks.h"
 #include "services/CommandIds.h"
 #include "services/WindowEdge.h"
+#include "tourproject/TourProject.h"
 #include "windows/pages/SkinPageIds.h"
 #include "windows/shell/WindowEdges.h"
 
@@ -21,7 +23,7 @@ CSkinPage::CSkinPage(CDocumentContext& context)
     : CDocumentPage(IDD_SKIN_PAGE, context),
       m_selectTool([this] { RefreshSelector(); }),
       m_placeTool(context.GetVisitor(), [this] { OnPlacementDone(); }),
-      m_canvas(context, [this] { ResetSelection(); })
+      m_canvas(context, m_selectTool, [this] { ResetSelection(); })
 {
     m_prototypes.Bind(m_canvas.GetWindowElement());
     MapCommands();
@@ -77,7 +79,17 @@ bool CSkinPage::OnInitDialog()
         m_canvas.MoveWindow(canvas, true);
         m_canvas.ShowWindow(SW_SHOW);
     }
-    GetSurface().SetTool(&m_selectTool);
+
+    m_panel.SetOwner(&GetSurface());
+    m_panel.SetDocument(&GetContext());
+    CRect panel = ControlRect(IDC_SKIN_INSPECTOR_PLACE);
+    GrowRectByExtraRoom(panel, false, true);
+    ShiftRectByExtraRoom(panel, true, false);
+    if (m_panel.Create(this)) {
+        m_panel.MoveWindow(panel, true);
+        m_panel.ShowWindow(SW_SHOW);
+    }
+    m_panelScope.emplace(m_panel);
 
     CRect splitter = ControlRect(IDC_SKIN_SPLITTER);
     GrowRectByExtraRoom(splitter, false, true);
@@ -140,6 +152,14 @@ void CSkinPage::ResetSelection()
 void CSkinPage::RefreshSelector()
 {
     CSkinDesignSurface& surface = GetSurface();
+    const CSkinObjectSelector selector = SkinObjectSelectorFor(
+        GetSkinWindowElement(), GetContext().GetProject().GetSkinDrawing(), surface.GetFirstSelected());
+    if (m_panel.HasWindow()) {
+        m_panel.ClearObjectList();
+        for (const CString& name : selector.names)
+            m_panel.AddObjectName(name);
+        m_panel.SelectObjectName(selector.chosen);
+    }
     if (surface.GetSelectionCount() > 0) {
         surface.ShowSelectedProperties();
     } else {
@@ -179,6 +199,10 @@ void CSkinPage::OnSplitterMoved(int distance)
     m_canvas.ScrollToElement();
     GetSurface().Invalidate();
     MoveWindowEdgeHorizontal(m_canvasCaption, distance, EDGE_RIGHT);
+    m_panel.GetGrid().EndEdit();
+    // The inspector's left edge follows the splitter, its parts narrowing.
+    MoveWindowEdgeHorizontal(m_panel, -distance, EDGE_LEFT);
+    m_panel.ShiftLayout(-distance);
     Invalidate(true);
     UpdateWindow();
 }

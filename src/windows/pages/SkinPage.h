@@ -3,7 +3,9 @@
 #include "base/Rect.h"
 #include "editing/SkinPlaceTool.h"
 #include "editing/SkinPrototypes.h"
+#include "props/CurrentPropertyPanel.h"
 #include "windows/common/CaptionLabel.h"
+#include "windows/inspector/PropertyPanel.h"
 #include "windows/pages/DocumentPage.h"
 #include "windows/pages/SkinButtonToolDlg.h"
 #include "windows/pages/SkinCanvasWnd.h"
@@ -12,12 +14,16 @@
 #include "windows/shell/ShellResourceIds.h"
 #include "windows/shell/SplitterBar.h"
 
+#include <optional>
+
 struct CSkinTool;
 
 // The skin page (template 132), on which the user designs the tour window:
 // the element tools and the button tools, one tool bar of them shown at a
 // time; the canvas around the tour window, which is the skin's window
-// element; and a splitter. It holds one prototype of every placeable kind,
+// element; the property inspector of the selected element, or of the
+// window when nothing is selected, which is the current property panel
+// while the page exists; and a splitter between canvas and inspector. It holds one prototype of every placeable kind,
 // the select tool and the place tool. The skin it edits is the project's
 // skin drawing. The application's skin tool commands call its select and
 // place operations; after each placement the select tool is current again
@@ -58,6 +64,8 @@ public:
     CSkinPlaceTool& GetPlaceTool() { return m_placeTool; }
     CSkinButtonToolDlg& GetElementTools() { return m_elementTools; }
     CSkinToolDlg& GetButtonTools() { return m_buttonTools; }
+    CPropertyPanel& GetPropertyPanel() { return m_panel; }
+    CSplitterBar& GetSplitter() { return m_splitter; }
 
 protected:
     bool OnInitDialog() override;
@@ -88,4 +96,7 @@ private:
     CSkinSelectTool m_selectTool;
     CSkinPlaceTool m_placeTool;
     CSkinCanvasWnd m_canvas;
+    CPropertyPanel m_panel;
+    // The panel is the one that elements fill, from its creation on.
+    std::optional<CScopedCurrentPropertyPanel> m_panelScope;
 };

@@ -6,8 +6,11 @@
 // the skin tool commands in the application's command map. Input is real:
 // the pointer moves and clicks through the display server.
 #include "editing/SkinTools.h"
+#include "props/PropertyItem.h"
+#include "res/ResourceLibrary.h"
 #include "services/ApplicationServices.h"
 #include "services/CommandIds.h"
+#include "skin/SkinNumbering.h"
 #include "tests/support/GuiTestHelpers.h"
 #include "tests/windows/shell/DocumentOwnerDouble.h"
 #include "tests/windows/shell/EnglishLibrary.h"
@@ -68,6 +71,12 @@ class SkinPageRig : public ::testing::Test {
 protected:
     SkinPageRig()
     {
+        // Every test starts the numbering of its kinds again, as a new
+        // project does.
+        ResetButtonNumbering();
+        ResetImageSetNumbering();
+        ResetLabelNumbering();
+        ResetTextLinkNumbering();
         RegisterSkinToolCommands(
             CWinApp::Current()->Commands(), owner.checks, [this] { return &Page(); }, [this] { return owner.flags; });
         EXPECT_TRUE(host.Create(nullptr));
@@ -105,12 +114,16 @@ protected:
         input.MouseClick(button);
         guitest::Pump(60);
     }
-    // Presses at `from`, moves to `to` in steps and releases there.
+    // Presses at `from`, moves to `to` in steps and releases there. The
+    // first move is a short one, as a hand's is: where it goes decides which
+    // edge of the tour window a drag beside it resizes.
     void Drag(wxPoint from, wxPoint to, int steps = 6)
     {
         MoveTo(from);
         input.MouseDown();
         guitest::Pump(40);
+        const auto sign = [](int d) { return d > 0 ? 1 : d < 0 ? -1 : 0; };
+        MoveTo(from + wxPoint(sign(to.x - from.x), sign(to.y - from.y)));
         for (int step = 1; step <= steps; ++step) {
             MoveTo(from + wxPoint((to.x - from.x) * step / steps, (to.y - from.y) * step / steps));
         }
@@ -144,6 +157,52 @@ protected:
         const int height = bar.GetBestSize().y / std::max(count, 1);
         return bar.ClientToScreen(wxPoint(bar.GetClientSize().x / 2, index * height + height / 2));
     }
+    // Places an element with the tool of that command at a point of the
+    // tour window; answers it.
+    CDrawObject* Place(int commandId, wxPoint at)
+    {
+        const int before = Skin().GetCount();
+        ChooseTool(commandId);
+        Click(OnWindow(at.x, at.y));
+        EXPECT_TRUE(guitest::PumpUntil([&] { return Skin().GetCount() == before + 1; }, 2000));
+        return Skin().GetCount() > before ? Skin().GetAt(before) : nullptr;
+    }
+
+    // The inspector's row with that caption, the first under a category of
+    // that caption when one is given; -1 when none is listed.
+    int RowOf(int captionId, int categoryId = 0)
+    {
+        const CPropertyRowList& rows = Page().GetPropertyPanel().GetGrid().GetRows();
+        for (int i = 0; i < rows.GetCount(); ++i) {
+            const CPropertyItem* row = rows.GetAt(i);
+            const bool inCategory =
+                categoryId == 0 || (row->GetParent() && row->GetParent()->GetCaption() == LoadResString(categoryId));
+            if (row->GetCaption() == LoadResString(captionId) && inCategory)
+                return i;
+        }
+        return -1;
+    }
+    // The text of that row's value, empty when it is not listed.
+    CString RowText(int captionId, int categoryId = 0)
+    {
+        const int row = RowOf(captionId, categoryId);
+        return row < 0 ? CString() : Page().GetPropertyPanel().GetGrid().GetRows().GetAt(row)->GetTextValue();
+    }
+    // Types a value into the row's edit box and commits it with Enter.
+    void TypeIntoRow(int row, const char* text)
+    {
+        CPropertyGrid& grid = Page().GetPropertyPanel().GetGrid();
+        const CRect value = grid.GetGeometry().ValueRect(row);
+        Click(grid.GetWx()->ClientToScreen(wxPoint(value.left + 10, value.top + 10)));
+        EXPECT_TRUE(guitest::PumpUntil([&] { return grid.GetEditRow() == row; }));
+        input.Char('a', wxMOD_CONTROL);
+        input.Text(text);
+        guitest::Pump(100);
+        input.Char(WXK_RETURN);
+        EXPECT_TRUE(guitest::PumpUntil([&] { return grid.GetEditRow() == -1; }));
+        guitest::Pump(100);
+    }
+
     // Clicks the tool's button.
     void ChooseTool(int commandId)
     {
