@@ -445,3 +445,35 @@ TEST_F(SkinPageRig, TheSplitterMovesTheBorderBetweenCanvasAndInspector)
     ASSERT_NE(selector, nullptr);
     EXPECT_LE(GetRectInParent(*selector).right, Page().GetPropertyPanel().GetClientRect().right);
 }
+
+// A skin loaded through the workspace replaces the page's elements: the
+// page lets go of its selection first, the inspector shows the window, and
+// the placing of the kinds the skin holds once is disabled.
+TEST_F(SkinPageRig, ASkinLoadedThroughTheWorkspaceClearsTheSelectionFirst)
+{
+    Place(ID_INSERT_VIEWER, wxPoint(10, 10));
+    Place(ID_INSERT_LABELSET, wxPoint(10, 130));
+    ScratchFolder folder;
+    const CString skinPath(folder / "Blue.sk");
+    SaveSkinFile(skinPath, Window(), Skin());
+    ASSERT_EQ(Page().GetSurface().GetSelectionCount(), 1);
+    CDrawObject* old = Page().GetSurface().GetFirstSelected();
+
+    LoadSkinFile(skinPath, Window(), "", Skin(), workspace);
+    EXPECT_EQ(Page().GetSurface().GetSelectionCount(), 0);
+    ASSERT_EQ(Skin().GetCount(), 2);
+    EXPECT_NE(Skin().GetAt(1), old);
+    EXPECT_EQ(Page().GetPropertyPanel().GetGrid().GetRows().GetCount() > 0, true);
+    EXPECT_EQ(RowText(IDS_PROP_WIDTH), "400");
+
+    EXPECT_TRUE(owner.flags.viewer);
+    CToolBar& tools = Page().GetElementTools().GetToolBar();
+    tools.UpdateButtons();
+    EXPECT_FALSE(tools.IsButtonEnabled(tools.CommandToIndex(ID_INSERT_VIEWER)));
+    EXPECT_TRUE(tools.IsButtonEnabled(tools.CommandToIndex(ID_INSERT_MAP)));
+    EXPECT_TRUE(tools.IsButtonEnabled(tools.CommandToIndex(ID_INSERT_LABELSET)));
+
+    // A click on the new label selects it.
+    Click(OnWindow(20, 135));
+    ASSERT_TRUE(guitest::PumpUntil([&] { return Page().GetSurface().GetFirstSelected() == Skin().GetAt(1); }));
+}
