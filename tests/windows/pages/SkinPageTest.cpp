@@ -8,6 +8,8 @@
 #include "skin/ViewerElement.h"
 #include "surface/CanvasCommandIds.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/windows/common/PaneTestSupport.h"
+#include "ui/ComboBox.h"
 #include "windows/pages/SkinFileDlg.h"
 #include "windows/shell/WindowEdges.h"
 
@@ -96,10 +98,34 @@ TEST_F(SkinPageRig, EveryToolPlacesItsKindAtTheClickAndTheSelectToolReturns)
     guitest::Pump(200);
     EXPECT_TRUE(Page().GetButtonTools().GetToolBar().IsButtonChecked(0));
 
+    // The inspector's selector lists the window, then the elements in
+    // drawing order, the last placed chosen; after a reset the window.
+    const auto* selector = Page().GetPropertyPanel().GetControl<CComboBox>(CPropertyPanel::kSelectorId);
+    ASSERT_NE(selector, nullptr);
+    ASSERT_EQ(selector->GetCount(), 29);
+    EXPECT_EQ(selector->GetItemText(0), Window().GetName());
+    for (int i = 0; i < placed; ++i) {
+        EXPECT_EQ(selector->GetItemText(i + 1), Skin().GetAt(i)->GetName());
+    }
+    EXPECT_EQ(selector->GetCurSel(), 28);
     Page().ResetSelection();
+    EXPECT_EQ(selector->GetCurSel(), 0);
     guitest::Pump(300);
     EXPECT_TRUE(
         guitest::Screenshot(host.GetWx()).SaveFile(ScreenshotPath("skin-page-elements.png"), wxBITMAP_TYPE_PNG));
+}
+
+TEST_F(SkinPageRig, ChoosingAButtonKindTwiceWithoutPlacingAdvancesItsNumberTwice)
+{
+    const int zoomIn = ID_INSERT_BUTTONSET_FIRST + 4;
+    ChooseTool(zoomIn);
+    ChooseTool(ID_SKIN_SELECT_TOOL);
+    ASSERT_TRUE(guitest::PumpUntil([&] { return owner.checks.IsChecked(ID_SKIN_SELECT_TOOL); }));
+    EXPECT_EQ(Page().GetSurface().GetTool(), &Page().GetSelectTool());
+    CDrawObject* button = Place(zoomIn, wxPoint(40, 40));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(dynamic_cast<CButtonSetElement&>(*button).GetNumber(), 2);
+    EXPECT_EQ(dynamic_cast<CButtonSetElement&>(*button).GetText(), CButtonSetElement::GetKindText(5) + "2");
 }
 
 TEST_F(SkinPageRig, DraggingAnElementMovesItAndTheInspectorFollows)
@@ -159,51 +185,46 @@ TEST_F(SkinPageRig, AValueTypedIntoTheInspectorChangesTheSelectedElement)
 
 namespace {
 
-// Runs `check` once while the context menu opened by the next right click
-// is showing, then closes the menu with Escape.
-class CWhileMenuShows {
-public:
-    explicit CWhileMenuShows(std::function<void()> check) : m_check(std::move(check))
-    {
-        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            if (m_done)
-                return;
-            m_done = true;
-            m_timer.Stop();
-            m_check();
-            wxUIActionSimulator().Char(WXK_ESCAPE);
-        });
-    }
-    // Starts waiting; the menu is given this long to open.
-    void Arm() { m_timer.Start(400, wxTIMER_ONE_SHOT); }
-    bool Done() const { return m_done; }
-
-private:
-    std::function<void()> m_check;
-    wxTimer m_timer;
-    bool m_done = false;
+// The states of the context menu's Copy and Lock items (MF_GRAYED,
+// MF_CHECKED) while the menu that a right click opens is showing; a timer
+// reads them and closes the menu with Escape.
+struct CMenuStates {
+    int copy = -1;
+    int lock = -1;
 };
 
 } // namespace
 
 TEST_F(SkinPageRig, ARightClickOnTheViewerGreysCopy)
 {
+    // A right click at a point of the tour window, and the states of the
+    // menu it opened while it shows.
+    const auto rightClick = [this](wxPoint at, bool selection) {
+        CMenu& menu = selection ? Page().GetSelectTool().GetSelectionMenu() : Page().GetSelectTool().GetWindowMenu();
+        CMenu* popup = menu.GetSubMenu(0);
+        CMenuStates states;
+        if (!popup)
+            return states;
+        bool read = false;
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            states.copy = popup->GetMenuState(ID_CANVAS_COPY, MF_BYCOMMAND);
+            states.lock = popup->GetMenuState(ID_CANVAS_LOCK, MF_BYCOMMAND);
+            read = true;
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+        });
+        timer.StartOnce(400);
+        Click(OnWindow(at.x, at.y), wxMOUSE_BTN_RIGHT);
+        EXPECT_TRUE(guitest::PumpUntil([&] { return read; }));
+        guitest::Pump(200);
+        return states;
+    };
+
     CDrawObject* viewer = Place(ID_INSERT_VIEWER, wxPoint(20, 20));
     ASSERT_NE(viewer, nullptr);
-    CMenu* selection = Page().GetSelectTool().GetSelectionMenu().GetSubMenu(0);
-    ASSERT_NE(selection, nullptr);
-    int copyState = -1;
-    int lockState = -1;
-    CWhileMenuShows viewerMenu([&] {
-        copyState = selection->GetMenuState(ID_CANVAS_COPY, MF_BYCOMMAND);
-        lockState = selection->GetMenuState(ID_CANVAS_LOCK, MF_BYCOMMAND);
-    });
-    viewerMenu.Arm();
-    Click(OnWindow(60, 60), wxMOUSE_BTN_RIGHT);
-    ASSERT_TRUE(guitest::PumpUntil([&] { return viewerMenu.Done(); }));
-    guitest::Pump(200);
-    EXPECT_TRUE(copyState & MF_GRAYED);
-    EXPECT_FALSE(lockState & MF_CHECKED);
+    CMenuStates states = rightClick(wxPoint(60, 60), true);
+    EXPECT_TRUE(states.copy & MF_GRAYED);
+    EXPECT_FALSE(states.lock & MF_CHECKED);
 
     // Two buttons, both locked: Copy on, Lock off.
     CDrawObject* left = Place(ID_INSERT_BUTTONSET_FIRST, wxPoint(250, 200));
@@ -217,29 +238,16 @@ TEST_F(SkinPageRig, ARightClickOnTheViewerGreysCopy)
     input.KeyUp(WXK_CONTROL);
     guitest::Pump(100);
     ASSERT_EQ(Page().GetSurface().GetSelectionCount(), 2);
-    CWhileMenuShows buttonsMenu([&] {
-        copyState = selection->GetMenuState(ID_CANVAS_COPY, MF_BYCOMMAND);
-        lockState = selection->GetMenuState(ID_CANVAS_LOCK, MF_BYCOMMAND);
-    });
-    buttonsMenu.Arm();
-    Click(OnWindow(330, 205), wxMOUSE_BTN_RIGHT);
-    ASSERT_TRUE(guitest::PumpUntil([&] { return buttonsMenu.Done(); }));
-    guitest::Pump(200);
-    EXPECT_FALSE(copyState & MF_GRAYED);
-    EXPECT_FALSE(lockState & MF_CHECKED);
+    states = rightClick(wxPoint(330, 205), true);
+    EXPECT_FALSE(states.copy & MF_GRAYED);
+    EXPECT_FALSE(states.lock & MF_CHECKED);
 
     // Nothing selected: the window's menu, Lock following the window.
     Click(OnWindow(380, 280));
     ASSERT_TRUE(guitest::PumpUntil([&] { return Page().GetSurface().GetSelectionCount() == 0; }));
     WindowCanvas().RouteCommand(ID_CANVAS_LOCK);
-    CMenu* windowMenu = Page().GetSelectTool().GetWindowMenu().GetSubMenu(0);
-    ASSERT_NE(windowMenu, nullptr);
-    CWhileMenuShows lockedMenu([&] { lockState = windowMenu->GetMenuState(ID_CANVAS_LOCK, MF_BYCOMMAND); });
-    lockedMenu.Arm();
-    Click(OnWindow(380, 280), wxMOUSE_BTN_RIGHT);
-    ASSERT_TRUE(guitest::PumpUntil([&] { return lockedMenu.Done(); }));
-    guitest::Pump(200);
-    EXPECT_TRUE(lockState & MF_CHECKED);
+    states = rightClick(wxPoint(380, 280), false);
+    EXPECT_TRUE(states.lock & MF_CHECKED);
 }
 
 namespace {
@@ -284,7 +292,7 @@ TEST_F(SkinPageRig, ASavedSkinLoadsIntoAFreshPageWithTheSameElements)
     EXPECT_EQ(preview.GetPixelSize(), CSize(480, 300));
 
     CDocumentOwnerDouble other("/tmp/qm_skin_page_other_key");
-    CDialog otherHost{HostTemplate()};
+    CDialog otherHost{panetest::HostTemplate(CSize(1400, 750), {CRect(1396, 746, 1398, 748)})};
     CWorkspaceDlg otherWorkspace{other};
     ASSERT_TRUE(otherHost.Create(nullptr));
     ASSERT_TRUE(otherWorkspace.Create(&otherHost));
@@ -303,33 +311,6 @@ TEST_F(SkinPageRig, ASavedSkinLoadsIntoAFreshPageWithTheSameElements)
     otherHost.DestroyWindow();
 }
 
-namespace {
-
-// Runs `steps` from inside the file dialog's modal loop once its preview
-// pane exists (the toolkit's file dialog is not among the top-level windows
-// that guitest::ModalDialogAction searches).
-class CInsideFileDialog {
-public:
-    CInsideFileDialog(const CPreviewFileDlg& dialog, std::function<void(wxWindow& top)> steps)
-    {
-        m_timer.Bind(wxEVT_TIMER, [this, &dialog, steps](wxTimerEvent&) {
-            if (m_done || !dialog.GetPreviewPane().HasWindow())
-                return;
-            m_done = true;
-            m_timer.Stop();
-            steps(*wxGetTopLevelParent(dialog.GetPreviewPane().GetWx()));
-        });
-        m_timer.Start(20);
-    }
-    bool Done() const { return m_done; }
-
-private:
-    wxTimer m_timer;
-    bool m_done = false;
-};
-
-} // namespace
-
 TEST_F(SkinPageRig, TheSkinFileDialogPreviewsTheSnapshotBesideTheSkin)
 {
     Place(ID_INSERT_VIEWER, wxPoint(10, 10));
@@ -341,7 +322,7 @@ TEST_F(SkinPageRig, TheSkinFileDialogPreviewsTheSnapshotBesideTheSkin)
     CSkinFileDlg dialog(true, "", "", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, CString("Skin Files (*.sk)\0*.sk\0", 24));
     dialog.SetInitialFolder(CString(folder.Path()));
     const CPicturePreviewPane& pane = dialog.GetPreviewPane();
-    CInsideFileDialog inside(dialog, [&](wxWindow& top) {
+    panetest::CInsideFileDialog inside(dialog, [&](wxWindow& top) {
         EXPECT_TRUE(guitest::PumpUntil([&] { return top.IsShown(); }));
         guitest::Pump(300);
         input.Text(skinPath.GetString());

@@ -12,6 +12,7 @@
 #include "services/CommandIds.h"
 #include "skin/SkinNumbering.h"
 #include "tests/support/GuiTestHelpers.h"
+#include "tests/windows/common/PaneTestSupport.h"
 #include "tests/windows/shell/DocumentOwnerDouble.h"
 #include "tests/windows/shell/EnglishLibrary.h"
 #include "ui/CommandMap.h"
@@ -41,23 +42,6 @@ public:
     int GetExtraHeight() const override { return 300; }
     void SetStatusText(const CString&) override {}
 };
-
-inline CDialogTemplate HostTemplate()
-{
-    CDialogTemplate host;
-    host.caption = "Skin page";
-    host.size = CSize(1400, 750);
-    host.styles = {"popup", "caption"};
-    // A placeholder beside the workspace: a dialog with one child only
-    // stretches it over its client area.
-    CControlTemplate placeholder;
-    placeholder.id = 1100;
-    placeholder.kind = EControlKind::Picture;
-    placeholder.rect = CRect(1396, 746, 1398, 748);
-    placeholder.styles = {"hidden"};
-    host.controls.push_back(placeholder);
-    return host;
-}
 
 // Where the window tests write their screenshots: build/test/screenshots.
 inline std::string ScreenshotPath(const std::string& name)
@@ -214,7 +198,9 @@ protected:
     CRoomyMainWindow mainWindow;
     CScopedMainWindowServices mainWindowScope{mainWindow};
     CDocumentOwnerDouble owner;
-    CDialog host{HostTemplate()};
+    // A placeholder beside the workspace: a dialog with one child only
+    // stretches it over its client area.
+    CDialog host{panetest::HostTemplate(CSize(1400, 750), {CRect(1396, 746, 1398, 748)})};
     CWorkspaceDlg workspace{owner};
     wxUIActionSimulator input;
 };
