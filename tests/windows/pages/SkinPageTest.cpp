@@ -365,14 +365,23 @@ TEST_F(SkinPageRig, DraggingTheRightEdgeBackScrollsTheCanvasNoFurtherThanItsOrig
     const int scrolled = canvas.GetHorizontalPosition();
     EXPECT_EQ(GetRectInParent(WindowCanvas()).left, 10 - scrolled);
 
+    // A width typed into the inspector keeps the window where it is on the
+    // scrolled canvas.
+    ASSERT_TRUE(guitest::PumpUntil([&] { return RowText(IDS_PROP_WIDTH) == "1100"; }));
+    TypeIntoRow(RowOf(IDS_PROP_WIDTH), "1090");
+    ASSERT_EQ(Window().GetWidth(), 1090);
+    EXPECT_EQ(GetRectInParent(WindowCanvas()).left, 10 - canvas.GetHorizontalPosition());
+    EXPECT_EQ(canvas.GetHorizontalPosition(), scrolled - 10);
+    const int now = canvas.GetHorizontalPosition();
+
     // Back by more than the canvas is scrolled.
     const CRect scrolledWindow = GetRectInParent(WindowCanvas());
-    Drag(OnCanvas(scrolledWindow.right + 3, 100), OnCanvas(scrolledWindow.right - scrolled - 97, 100), 20);
+    Drag(OnCanvas(scrolledWindow.right + 3, 100), OnCanvas(scrolledWindow.right - now - 97, 100), 20);
     EXPECT_EQ(canvas.GetHorizontalPosition(), 0);
     EXPECT_EQ(GetRectInParent(WindowCanvas()).left, 10);
     // The edge went back by the whole drag, while the canvas scrolled back
     // under it.
-    EXPECT_EQ(Window().GetWidth(), 1100 - scrolled - 100);
+    EXPECT_EQ(Window().GetWidth(), 1090 - now - 100);
     EXPECT_EQ(canvas.GetHorizontalRange(), std::max(0, Window().GetWidth() - client.Width() + 40));
 }
 
