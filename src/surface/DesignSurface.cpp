@@ -8,6 +8,7 @@
 #include "surface/DesignView.h"
 #include "surface/DrawObject.h"
 #include "surface/Drawing.h"
+#include "surface/PendingEdit.h"
 #include "surface/SurfaceKeys.h"
 
 #include <algorithm>
@@ -51,8 +52,16 @@ void CDesignSurface::Forward(Handler handler)
     }
 }
 
+void CDesignSurface::CommitPendingEdit()
+{
+    if (m_pendingEdit) {
+        m_pendingEdit->CommitPendingEdit();
+    }
+}
+
 void CDesignSurface::LButtonDown(int x, int y)
 {
+    CommitPendingEdit();
     Forward([&](CDesignTool& tool) { tool.OnLButtonDown(x, y); });
 }
 
@@ -68,11 +77,13 @@ void CDesignSurface::Drag(int x, int y)
 
 void CDesignSurface::RButtonDown(int x, int y)
 {
+    CommitPendingEdit();
     Forward([&](CDesignTool& tool) { tool.OnRButtonDown(x, y); });
 }
 
 void CDesignSurface::LButtonDblClk(int x, int y)
 {
+    CommitPendingEdit();
     Forward([&](CDesignTool& tool) { tool.OnLButtonDblClk(x, y); });
 }
 

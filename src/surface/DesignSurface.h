@@ -12,6 +12,7 @@ class CDesignView;
 class CDrawObject;
 class CDrawing;
 class CMainWindowServices;
+class CPendingEdit;
 class CSkinElementVisitor;
 
 // Runs one editor canvas: the canvas window hands it every mouse, keyboard
@@ -45,6 +46,16 @@ public:
     void SetApplicationVisitor(CSkinElementVisitor* visitor) { m_visitor = visitor; }
     CSkinElementVisitor* GetApplicationVisitor() const { return m_visitor; }
 
+    // The uncommitted edit of the rows (the property grid's open editor),
+    // committed before every press, so that the edit reaches the object that
+    // showed the rows before the press can select another. Not owned; null
+    // clears it.
+    void SetPendingEdit(CPendingEdit* edit) { m_pendingEdit = edit; }
+    CPendingEdit* GetPendingEdit() const { return m_pendingEdit; }
+    // Expires when the surface is destroyed, so that what registered with
+    // it can tell whether it is still there.
+    std::weak_ptr<const void> GetLifeToken() const { return m_life; }
+
     // Whether Ctrl was held at the mouse event being handled; the canvas
     // window sets it before every mouse event.
     void SetControlDown(bool down) { m_controlDown = down; }
@@ -59,7 +70,8 @@ public:
     // Adds the object to the drawing, topmost, and answers it.
     CDrawObject* AddObject(std::unique_ptr<CDrawObject> object);
 
-    // Events, in canvas pixels, forwarded to the current tool.
+    // Events, in canvas pixels, forwarded to the current tool; the presses
+    // commit the pending edit first.
     void LButtonDown(int x, int y);
     void LButtonUp(int x, int y);
     void Drag(int x, int y);
@@ -124,6 +136,7 @@ public:
 
 private:
     CCanvas* ViewWindow() const;
+    void CommitPendingEdit();
     template <class Handler>
     void Forward(Handler handler);
 
@@ -138,4 +151,6 @@ private:
     bool m_controlDown = false;
     CMainWindowServices* m_mainWindow = nullptr;
     CSkinElementVisitor* m_visitor = nullptr;
+    CPendingEdit* m_pendingEdit = nullptr;
+    std::shared_ptr<const int> m_life = std::make_shared<const int>(0);
 };

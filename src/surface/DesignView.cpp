@@ -4,7 +4,6 @@
 #include "gdi/DC.h"
 #include "gdi/PenStyles.h"
 #include "gdi/StockObjects.h"
-#include "services/MessageBoxes.h"
 #include "surface/Canvas.h"
 #include "surface/DesignSurface.h"
 #include "surface/DrawObject.h"
@@ -58,7 +57,7 @@ CRect CDesignView::WindowArea() const
     return {0, 0, m_window->GetWidth(), m_window->GetHeight()};
 }
 
-CBitmap CDesignView::RenderWindow(const std::function<void(CDC&)>& render)
+CBitmap CDesignView::RenderWindow(const std::function<void(CDC&)>& render, CRepeatedShortage& shortage)
 {
     if (!m_window) {
         return {};
@@ -66,9 +65,10 @@ CBitmap CDesignView::RenderWindow(const std::function<void(CDC&)>& render)
     CRect area = WindowArea();
     CBitmap bitmap;
     if (!bitmap.CreateCompatibleBitmap(nullptr, area.Width(), area.Height())) {
-        ShowOutOfMemoryMessage();
+        shortage.Failed();
         return {};
     }
+    shortage.Succeeded();
     CDC dc(bitmap);
     render(dc);
     return bitmap;
@@ -76,18 +76,24 @@ CBitmap CDesignView::RenderWindow(const std::function<void(CDC&)>& render)
 
 CBitmap CDesignView::Paint()
 {
-    return RenderWindow([this](CDC& dc) {
-        dc.SetBkMode(TRANSPARENT);
-        Render(dc);
-    });
+    return RenderWindow(
+        [this](CDC& dc) {
+            dc.SetBkMode(TRANSPARENT);
+            Render(dc);
+        },
+        m_paintShortage);
 }
 
 CBitmap CDesignView::RenderWindowToBitmap()
 {
-    return RenderWindow([this](CDC& dc) {
-        DrawBackground(dc);
-        DrawObjects(dc);
-    });
+    // A snapshot is asked for once: every failure is reported.
+    CRepeatedShortage shortage;
+    return RenderWindow(
+        [this](CDC& dc) {
+            DrawBackground(dc);
+            DrawObjects(dc);
+        },
+        shortage);
 }
 
 void CDesignView::DrawBackground(CDC& dc)

@@ -5,6 +5,7 @@
 #include "base/Rect.h"
 #include "gdi/Bitmap.h"
 #include "pictures/DisplayPicture.h"
+#include "services/RepeatedShortage.h"
 
 #include <functional>
 
@@ -47,8 +48,9 @@ public:
     virtual void ReloadBackground();
 
     // One frame of the window's size, rendered with a transparent background
-    // mode, for the window to show. When no bitmap can be made the
-    // out-of-memory box is shown and the frame is empty.
+    // mode, for the window to show. When no bitmap can be made the frame is
+    // empty, and the out-of-memory box is shown for the first such frame
+    // since the last one that could be made.
     CBitmap Paint();
     // The background and the objects without the selection marks, at the
     // window's size (the skin preview snapshot). Empty, after the
@@ -65,8 +67,8 @@ protected:
 
 private:
     // A bitmap of the window's size drawn by `render`; empty, after the
-    // out-of-memory box, when none can be made.
-    CBitmap RenderWindow(const std::function<void(CDC&)>& render);
+    // shortage is reported, when none can be made.
+    CBitmap RenderWindow(const std::function<void(CDC&)>& render, CRepeatedShortage& shortage);
 
     CDesignSurface* m_surface = nullptr;
     COLORREF m_backgroundColor = 0xFFFFFF;
@@ -74,4 +76,5 @@ private:
     bool m_stretch = false;
     CString m_backgroundPath;
     CCanvas* m_window = nullptr;
+    CRepeatedShortage m_paintShortage;
 };

@@ -11,8 +11,8 @@
 
 namespace {
 
-// A drop list that selects as the grid's combo box does: the first entry that
-// begins with the text, letter case ignored.
+// A drop list that selects as the grid's combo box does: the entry equal to
+// the text.
 class CTestChoiceList : public CChoiceListControl {
 public:
     void RemoveAll() override
@@ -21,16 +21,7 @@ public:
         selected = -1;
     }
     void AddString(const CString& text) override { entries.push_back(text); }
-    void SelectString(const CString& text) override
-    {
-        selected = -1;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (entries[i].Left(text.GetLength()).CompareNoCase(text) == 0) {
-                selected = static_cast<int>(i);
-                return;
-            }
-        }
-    }
+    void SelectString(const CString& text) override { selected = FindExactEntry(entries, text); }
 
     std::vector<CString> entries{"stale"};
     int selected = 0;
@@ -80,6 +71,21 @@ TEST(PropValueTest, AChoiceFillsItsListAndSelectsTheCurrentText)
     value.FillChoices(list);
     EXPECT_EQ(list.entries.size(), 3u);
     EXPECT_EQ(list.selected, -1);
+}
+
+TEST(PropValueTest, AChoiceSelectsOnlyTheEntryEqualToItsText)
+{
+    struct Case {
+        const char* current;
+        int selected;
+    };
+    // "X10" begins with "X1" and comes first; "x1" differs in case.
+    for (Case c : {Case{"X1", 1}, Case{"X10", 0}, Case{"x1", -1}, Case{"X", -1}, Case{"", -1}}) {
+        CPropChoiceValue value(c.current, "X10", "X1");
+        CTestChoiceList list;
+        value.FillChoices(list);
+        EXPECT_EQ(list.selected, c.selected) << c.current;
+    }
 }
 
 TEST(PropValueTest, DisplayNamesStandInForEmptyReferences)

@@ -2,6 +2,7 @@
 
 #include "surface/CursorIds.h"
 #include "surface/DefaultVisitor.h"
+#include "surface/PendingEdit.h"
 #include "surface/SurfaceKeys.h"
 
 #include <gtest/gtest.h>
@@ -445,4 +446,32 @@ TEST_F(Selection, TipAndCanvasMovesGoToTheViewsWindow)
     EXPECT_EQ(rig.canvas.invalidated, 2);
     EXPECT_EQ(rig.canvas.position, CPoint(0, 10));
     EXPECT_EQ(rig.canvas.width, 100);
+}
+
+TEST_F(Selection, APressCommitsThePendingEditWhileTheSelectionIsUnchanged)
+{
+    // An editor of a's rows is open; the press on b must reach a first.
+    struct CEditor : CPendingEdit {
+        void CommitPendingEdit() override { seen.push_back(surface->GetSelection()); }
+        CDesignSurface* surface = nullptr;
+        std::vector<Objects> seen;
+    } editor;
+    editor.surface = &rig.surface;
+    rig.surface.SetPendingEdit(&editor);
+    Click(15, 15);
+    ASSERT_EQ(editor.seen.size(), 1u);
+    EXPECT_EQ(editor.seen[0], Objects{});
+    Click(55, 15);
+    rig.surface.RButtonDown(95, 15);
+    rig.surface.LButtonDblClk(95, 15);
+    ASSERT_EQ(editor.seen.size(), 4u);
+    EXPECT_EQ(editor.seen[1], Objects{a});
+    EXPECT_EQ(editor.seen[2], Objects{b});
+    rig.surface.OnMouseMove(60, 15);
+    rig.surface.Drag(60, 15);
+    EXPECT_EQ(editor.seen.size(), 4u); // moves commit nothing
+
+    rig.surface.SetPendingEdit(nullptr);
+    Click(15, 15);
+    EXPECT_EQ(editor.seen.size(), 4u);
 }

@@ -194,3 +194,22 @@ TEST(DesignView, FrameThatCannotBeMadeIsReportedAndSkipped)
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].type & mb::ICONMASK, mb::ICONERROR);
 }
+
+TEST(DesignView, RepaintsThatCannotGetAFrameReportTheShortageOnce)
+{
+    CScriptedMessageBoxPresenter presenter;
+    CScopedMessageBoxPresenter scoped(presenter);
+    CSurfaceRig rig;
+    rig.canvas.width = 1 << 20;
+    rig.canvas.height = 1 << 20;
+    EXPECT_FALSE(rig.view.Paint().IsCreated());
+    EXPECT_FALSE(rig.view.Paint().IsCreated()); // a repaint, e.g. under the box
+    EXPECT_EQ(presenter.Boxes().size(), 1u);
+
+    rig.canvas.width = 20;
+    rig.canvas.height = 20;
+    EXPECT_TRUE(rig.view.Paint().IsCreated());
+    rig.canvas.width = 1 << 20;
+    EXPECT_FALSE(rig.view.Paint().IsCreated()); // a new shortage after a frame
+    EXPECT_EQ(presenter.Boxes().size(), 2u);
+}
