@@ -4,41 +4,15 @@
 #include "projectfiles/SkinElementFlags.h"
 #include "services/PasswordCodec.h"
 #include "skin/WindowElement.h"
-#include "surface/Canvas.h"
 #include "surface/DesignSurface.h"
 #include "surface/DesignView.h"
 #include "surface/Drawing.h"
+#include "tests/support/SizeOnlyCanvas.h"
 
 #include <string>
 #include <vector>
 
 class CPathTrack;
-
-// The skin page's canvas as a size and nothing more.
-class CSizeOnlyCanvas : public CCanvas {
-public:
-    void SetSurface(CDesignSurface* surface) override { m_surface = surface; }
-    CDesignSurface* GetSurface() const override { return m_surface; }
-    int GetWidth() const override { return width; }
-    int GetHeight() const override { return height; }
-    CPoint GetPosition() const override { return {}; }
-    void MoveTo(int, int, int w, int h) override { width = w, height = h; }
-    void SetWidth(int w) override { width = w; }
-    void SetHeight(int h) override { height = h; }
-    void ScrollIntoView() override {}
-    void Invalidate() override {}
-    void SetFocus() override {}
-    void ShowTip(const CString&, int, int) override {}
-    void KillTip() override {}
-    std::optional<CPoint> GetPointerPosition() const override { return std::nullopt; }
-    void SetCursor(int) override {}
-
-    int width = 400;
-    int height = 300;
-
-private:
-    CDesignSurface* m_surface = nullptr;
-};
 
 // The application and its pages as the project files see them: a skin
 // window on a 400 x 300 canvas with its design surface and view (the view
