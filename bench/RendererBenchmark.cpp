@@ -31,15 +31,15 @@ constexpr double kPi = std::numbers::pi;
 
 struct CSourceSpec {
     const char* name;
-    int kind;
+    EProjectionKind kind;
     int width;
     int height;
 };
 
 const CSourceSpec kSources[] = {
-    {"sphere8000x4000", CPanoScene::kSphere, 8000, 4000},
-    {"sphere4096x2048", CPanoScene::kSphere, 4096, 2048},
-    {"cylinder4000x1000", CPanoScene::kCylinder, 4000, 1000},
+    {"sphere8000x4000", EProjectionKind::Sphere, 8000, 4000},
+    {"sphere4096x2048", EProjectionKind::Sphere, 4096, 2048},
+    {"cylinder4000x1000", EProjectionKind::Cylinder, 4000, 1000},
 };
 
 struct CViewSpec {
@@ -93,11 +93,11 @@ const CDibBuffer& SourcePicture(const CSourceSpec& spec)
     return found->second;
 }
 
-std::unique_ptr<CAngularRenderer> MakeRenderer(int kind, const CDibBuffer& pixels, const CViewSpec& view,
+std::unique_ptr<CAngularRenderer> MakeRenderer(EProjectionKind kind, const CDibBuffer& pixels, const CViewSpec& view,
                                                CDibBuffer& output)
 {
     std::unique_ptr<CAngularRenderer> renderer;
-    if (kind == CPanoScene::kSphere) {
+    if (kind == EProjectionKind::Sphere) {
         renderer = std::make_unique<CSphereRenderer>();
     } else {
         renderer = std::make_unique<CCylinderRenderer>();
@@ -121,7 +121,7 @@ std::unique_ptr<CAngularRenderer> MakeRenderer(int kind, const CDibBuffer& pixel
 // convention: the right half mirrors the left half's horizontal offsets.
 class CReferenceRenderer {
 public:
-    CReferenceRenderer(int kind, const CDibBuffer& source) : m_kind(kind), m_source(source) {}
+    CReferenceRenderer(EProjectionKind kind, const CDibBuffer& source) : m_kind(kind), m_source(source) {}
 
     void Render(double pan, double tilt, double fov, CDibBuffer& output) const
     {
@@ -148,8 +148,8 @@ public:
                     azimuth += 2.0 * kPi;
                 }
                 const double across = std::sqrt(x * x + z * z);
-                const double row = m_kind == CPanoScene::kSphere ? (kPi / 2.0 + std::atan2(up, across)) * H / kPi
-                                                                 : (H / 2) + perRadian * up / across;
+                const double row = m_kind == EProjectionKind::Sphere ? (kPi / 2.0 + std::atan2(up, across)) * H / kPi
+                                                                     : (H / 2) + perRadian * up / across;
                 Sample(azimuth * perRadian, row, out + j * 3);
             }
         }
@@ -174,8 +174,8 @@ public:
         const int W = m_source.Width();
         const int H = m_source.Height();
         column = azimuth * W / (2.0 * kPi);
-        row = m_kind == CPanoScene::kSphere ? (kPi / 2.0 + std::atan2(up, across)) * H / kPi
-                                            : (H / 2) + W / (2.0 * kPi) * up / across;
+        row = m_kind == EProjectionKind::Sphere ? (kPi / 2.0 + std::atan2(up, across)) * H / kPi
+                                                : (H / 2) + W / (2.0 * kPi) * up / across;
     }
 
 private:
@@ -201,7 +201,7 @@ private:
         }
     }
 
-    int m_kind;
+    EProjectionKind m_kind;
     const CDibBuffer& m_source;
 };
 
@@ -255,8 +255,8 @@ void BenchReference(benchmark::State& state, CSourceSpec source, CViewSpec view,
 bool CheckAccuracy()
 {
     bool good = true;
-    for (int kind : {CPanoScene::kSphere, CPanoScene::kCylinder}) {
-        const int sourceHeight = kind == CPanoScene::kSphere ? 1024 : 512;
+    for (EProjectionKind kind : {EProjectionKind::Sphere, EProjectionKind::Cylinder}) {
+        const int sourceHeight = kind == EProjectionKind::Sphere ? 1024 : 512;
         const CDibBuffer picture = MakePicture(2048, sourceHeight, true);
         const CReferenceRenderer reference(kind, picture);
         for (const CViewSpec& view : kViews) {
@@ -286,7 +286,7 @@ bool CheckAccuracy()
             const bool ok = worst <= 2;
             good = good && ok;
             std::printf("accuracy %s %s: largest channel difference %d over %ld pixels (limit 2) %s\n",
-                        kind == CPanoScene::kSphere ? "sphere" : "cylinder", view.name, worst, compared,
+                        kind == EProjectionKind::Sphere ? "sphere" : "cylinder", view.name, worst, compared,
                         ok ? "ok" : "FAILED");
         }
     }

@@ -79,7 +79,7 @@ struct CViewerBench {
         viewer.Create(nullptr, CRect(0, 0, kWidth, kHeight));
         static const CDibBuffer source = MakeSphere(8000, 4000);
         auto scene = std::make_unique<CPanoScene>();
-        scene->SetProjectionKind(CPanoScene::kSphere);
+        scene->SetProjectionKind(EProjectionKind::Sphere);
         scene->SetImagePath("bench-sphere");
         scene->SetImage(std::make_unique<CDibSection>(source.Clone(), -1));
         scene->SetInitialFov(90);

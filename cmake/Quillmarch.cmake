@@ -78,12 +78,13 @@ function(qm_library name)
   set_property(GLOBAL APPEND PROPERTY QM_LIBRARIES ${target})
 endfunction()
 
-# qm_test(<name> [GUI] DEPS <targets...>): one GoogleTest executable from the
-# .cpp files of the current folder. GUI tests get the label "gui" and run under
+# qm_test(<name> [GUI] [FIXTURES <ctest fixture>] DEPS <targets...>): one
+# GoogleTest executable from the .cpp files of the current folder; with
+# FIXTURES its tests run after that fixture's setup test. GUI tests get the label "gui" and run under
 # an X server; every other test runs with DISPLAY unset so that it cannot
 # depend on one. (One variable each: the test discovery splits lists.)
 function(qm_test name)
-  cmake_parse_arguments(ARG "GUI" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "FIXTURES" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(target test_${name})
   add_executable(${target} ${sources})
@@ -114,10 +115,14 @@ function(qm_test name)
     set(lock "")
   endif()
   add_dependencies(${target} qm_language_libraries)
+  set(fixtures "")
+  if(ARG_FIXTURES)
+    set(fixtures FIXTURES_REQUIRED ${ARG_FIXTURES})
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "${env}" TIMEOUT 600 ${lock})
+    PROPERTIES LABELS "${labels}" ENVIRONMENT "${env}" TIMEOUT 600 ${lock} ${fixtures})
 endfunction()
 
 function(qm_collect_links target out)

@@ -416,6 +416,287 @@ def surface_cursors():
         write("cursor-surface-%s.png" % name, surface_cursor(angles), True)
 
 
+# ---- Cursors of the design surfaces: placing an element or a hotspot -------
+#
+# A 32 x 32 cursor: a crosshair whose centre (7, 7) is the hot spot, and at
+# the bottom right a small picture of what a click places.
+
+PLACE_HOT_SPOT = (7, 7)
+
+
+def crosshair(c):
+    for colour, half in ((WHITE, 1), (BLACK, 0)):
+        c.rect(7 - half, 0, 8 + half, 15, colour)
+        c.rect(0, 7 - half, 15, 8 + half, colour)
+    c.set(7, 7, WHITE)
+
+
+def face(c, x0=13, y0=17, x1=31, y1=31):
+    """A raised button face for the button kinds' glyphs."""
+    c.rect(x0, y0, x1, y1, FACE)
+    c.line(x0, y0, x1 - 1, y0, LIGHT); c.line(x0, y0, x0, y1 - 1, LIGHT)
+    c.line(x0, y1 - 1, x1 - 1, y1 - 1, DARK); c.line(x1 - 1, y0, x1 - 1, y1 - 1, DARK)
+    c.frame(x0 - 1, y0 - 1, x1 + 1, y1 + 1, BLACK)
+
+
+def arrow_glyph(direction):
+    def draw(c):
+        face(c)
+        cx, cy = 22, 24
+        shapes = {
+            "left": [(17, cy), (21, cy - 4), (21, cy - 1.5), (27, cy - 1.5), (27, cy + 1.5), (21, cy + 1.5), (21, cy + 4)],
+            "right": [(27, cy), (23, cy - 4), (23, cy - 1.5), (17, cy - 1.5), (17, cy + 1.5), (23, cy + 1.5), (23, cy + 4)],
+            "up": [(cx, 19), (cx + 4.5, 23.5), (cx + 1.5, 23.5), (cx + 1.5, 29), (cx - 1.5, 29), (cx - 1.5, 23.5), (cx - 4.5, 23.5)],
+            "down": [(cx, 29), (cx + 4.5, 24.5), (cx + 1.5, 24.5), (cx + 1.5, 19), (cx - 1.5, 19), (cx - 1.5, 24.5), (cx - 4.5, 24.5)],
+        }
+        c.polygon(shapes[direction], NAVY)
+    return draw
+
+
+def glyph_zoom(sign):
+    def draw(c):
+        face(c)
+        c.ring(20.5, 23.5, 4.5, NAVY, 1.5)
+        c.line(24, 27, 27, 30, NAVY, 2)
+        c.rect(18, 23, 23, 24, NAVY)
+        if sign == "+":
+            c.rect(20, 21, 21, 26, NAVY)
+    return draw
+
+
+def glyph_double(direction):
+    def draw(c):
+        face(c)
+        for x in (17, 22):
+            if direction == "forward":
+                c.polygon([(x, 20), (x + 5, 24), (x, 28)], NAVY)
+            else:
+                c.polygon([(x + 5, 20), (x, 24), (x + 5, 28)], NAVY)
+    return draw
+
+
+def glyph_reset(c):
+    face(c)
+    c.ring(22, 24, 5, NAVY, 1.6)
+    c.rect(22, 18, 27, 23, FACE)
+    c.polygon([(22, 17), (26, 19.5), (22, 22)], NAVY)
+
+
+def glyph_plain(c):
+    face(c)
+
+
+def glyph_stop(c):
+    face(c)
+    c.rect(18, 20, 26, 28, RED)
+
+
+def glyph_close(c):
+    face(c)
+    c.line(18, 20, 26, 28, RED, 2)
+    c.line(26, 20, 18, 28, RED, 2)
+
+
+def glyph_mute(c):
+    face(c)
+    c.polygon([(16, 22), (19, 22), (23, 19), (23, 29), (19, 26), (16, 26)], NAVY)
+    c.line(25, 20, 29, 28, RED, 2)
+
+
+def glyph_help(c):
+    face(c)
+    for x, y in ((20, 20), (21, 19), (22, 19), (23, 19), (24, 20), (24, 21), (23, 22), (22, 23), (22, 24)):
+        c.rect(x, y, x + 1, y + 1, NAVY)
+        c.rect(x - 1, y, x, y + 1, NAVY) if x == 20 else None
+    c.rect(21, 26, 23, 28, NAVY)
+
+
+def glyph_link(c):
+    face(c)
+    c.ring(22, 24, 5.5, BLUE, 1.3)
+    c.ellipse_ring(22, 24, 2.2, 5.2, BLUE)
+    c.line(17, 24, 27, 24, BLUE)
+
+
+def glyph_play(c):
+    face(c)
+    c.polygon([(18, 19), (27, 24), (18, 29)], DARKGREEN)
+
+
+def glyph_scene(c):
+    face(c)
+    mountains(c, 15, 19, 29, 29)
+
+
+def element_box(c):
+    c.rect(13, 13, 31, 31, WHITE)
+    c.frame(12, 12, 32, 32, BLACK)
+
+
+def glyph_viewer(c):
+    element_box(c)
+    mountains(c, 14, 14, 30, 30)
+    c.disc(26, 17, 1.6, ORANGE)
+
+
+def glyph_map(c):
+    element_box(c)
+    c.rect(13, 13, 31, 31, PAPER)
+    c.line(14, 26, 22, 19, GREEN); c.line(22, 19, 30, 23, GREEN)
+    c.disc(22, 18, 3, RED)
+    c.polygon([(19.5, 19), (24.5, 19), (22, 24)], RED)
+
+
+def glyph_image_set(c):
+    element_box(c)
+    mountains(c, 15, 15, 29, 29)
+    c.frame(14, 14, 30, 30, NAVY)
+
+
+def glyph_list_box(c):
+    element_box(c)
+    for y in (15, 19, 23, 27):
+        c.rect(15, y, 25, y + 2, NAVY)
+    c.rect(27, 13, 31, 31, FACE)
+    c.rect(27, 16, 31, 20, SHADOW)
+
+
+def glyph_combo_box(c):
+    c.rect(13, 18, 31, 28, WHITE)
+    c.frame(12, 17, 32, 29, BLACK)
+    c.rect(15, 22, 23, 24, NAVY)
+    c.rect(25, 18, 31, 28, FACE)
+    c.polygon([(25.5, 21.5), (30.5, 21.5), (28, 25)], BLACK)
+
+
+def glyph_thumbnail(c):
+    c.rect(12, 18, 32, 30, BLACK)
+    for x in (13, 19, 25):
+        mountains(c, x + 1, 20, x + 5, 26)
+        c.frame(x, 19, x + 6, 27, RED)
+    c.rect(13, 28, 31, 30, GREY)
+
+
+def glyph_agent(c):
+    element_box(c)
+    c.disc(18, 18, 2.5, ORANGE)
+    c.polygon([(14, 26), (15, 22), (21, 22), (22, 26)], BLUE)
+    for y in (16, 20, 24, 28):
+        c.rect(24, y, 30, y + 1, NAVY)
+
+
+def glyph_text_links(c):
+    element_box(c)
+    for y, w in ((16, 14), (22, 10), (28, 12)):
+        c.rect(15, y - 2, 15 + w, y, BLUE)
+        c.rect(15, y + 1, 15 + w, y + 2, BLUE)
+
+
+def glyph_description(c):
+    element_box(c)
+    for y, w in ((15, 14), (18, 14), (21, 14), (24, 14), (27, 8)):
+        c.rect(15, y, 15 + w, y + 1, GREY)
+
+
+def glyph_status_bar(c):
+    c.rect(12, 22, 32, 31, BLACK)
+    c.rect(13, 23, 31, 30, FACE)
+    c.rect(15, 26, 25, 27, DARK)
+
+
+def glyph_label(c):
+    element_box(c)
+    text(c, 16, 15, "A", NAVY, 2)
+
+
+def glyph_compass(c):
+    c.disc(22, 22, 9.5, WHITE)
+    c.ring(22, 22, 9.5, NAVY, 1.5)
+    c.polygon([(22, 14), (25, 22), (19, 22)], RED)
+    c.polygon([(22, 30), (25, 22), (19, 22)], GREY)
+
+
+def glyph_none(c):
+    pass
+
+
+# id -> (file stem, glyph); the placing cursors of the skin page's element
+# and button tools and of the hotspot and map pages' hotspot tools.
+PLACE_CURSORS = [
+    (245, "button-zoom-out", glyph_zoom("-")),
+    (246, "button-backward", glyph_double("backward")),
+    (247, "button-close", glyph_close),
+    (248, "combo-box", glyph_combo_box),
+    (249, "agent-info", glyph_agent),
+    (250, "button-down", arrow_glyph("down")),
+    (251, "button-forward", glyph_double("forward")),
+    (252, "button-help", glyph_help),
+    (253, "label-set", glyph_label),
+    (254, "button-left", arrow_glyph("left")),
+    (255, "list-box", glyph_list_box),
+    (256, "map", glyph_map),
+    (257, "button-mute", glyph_mute),
+    (258, "button-reset", glyph_reset),
+    (259, "button-right", arrow_glyph("right")),
+    (260, "scene-description", glyph_description),
+    (261, "button-scene", glyph_scene),
+    (262, "status-bar", glyph_status_bar),
+    (263, "viewer", glyph_viewer),
+    (264, "image-set", glyph_image_set),
+    (266, "thumbnail-bar", glyph_thumbnail),
+    (267, "text-link-set", glyph_text_links),
+    (268, "button-up", arrow_glyph("up")),
+    (269, "button-zoom-in", glyph_zoom("+")),
+    (270, "button-plain", glyph_plain),
+    (271, "button-stop", glyph_stop),
+    (272, "button-link", glyph_link),
+    (274, "button-play", glyph_play),
+    (275, "element", glyph_none),
+    (387, "compass", glyph_compass),
+]
+
+
+def place_cursor(glyph):
+    c = Canvas(32, 32)
+    glyph(c)
+    crosshair(c)
+    return c
+
+
+def arrow_cursor():
+    """The cursor over empty surface (357): an arrow whose tip (0, 0) is the hot
+    spot, black with a white outline."""
+    c = Canvas(32, 32)
+    outline = [(0, 0), (0, 17), (4, 13), (7, 20), (10, 19), (7, 12), (12, 12)]
+    c.polygon([(x * 1.0 + 0.0, y * 1.0) for x, y in outline], WHITE)
+    inner = [(1, 2.5), (1, 14.5), (4.3, 11.2), (7.4, 18.4), (8.8, 17.8), (5.7, 10.7), (9.6, 10.7)]
+    c.polygon(inner, BLACK)
+    return c
+
+
+def place_cursors():
+    for id, stem, glyph in PLACE_CURSORS:
+        write("cursor-place-%s.png" % stem, place_cursor(glyph), True)
+    write("cursor-surface-arrow.png", arrow_cursor(), True)
+
+
+def cursor_resources():
+    """The library file that lists the placing cursors and the arrow."""
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<!-- The cursors that the design surfaces share (32 x 32), drawn by',
+             '     tools/draw-language-pictures.py: the placing cursors of the element,',
+             '     button and hotspot tools (hot spot at the crosshair\'s centre) and the',
+             '     arrow over empty surface. Cursors 265 and 273 are not used. -->',
+             '<resources>']
+    for id, stem, glyph in PLACE_CURSORS:
+        lines.append('  <cursor id="%d" file="pictures/cursor-place-%s.png" hotspot-x="%d" hotspot-y="%d"/>'
+                     % (id, stem, PLACE_HOT_SPOT[0], PLACE_HOT_SPOT[1]))
+    lines.append('  <cursor id="357" file="pictures/cursor-surface-arrow.png" hotspot-x="0" hotspot-y="0"/>')
+    lines.append('</resources>')
+    with open(os.path.join(OUT, "..", "cursors-surfaces.xml"), "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write("toolbar-pages.png", toolbar_strip("normal"), False)
@@ -430,6 +711,8 @@ def main():
         write("kind-%s.png" % kind, kind_icon(kind), True)
     write("splash.png", splash(), False)
     surface_cursors()
+    place_cursors()
+    cursor_resources()
     return 0
 
 

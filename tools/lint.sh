@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The checks that need no build: formatting (clang-format with the repository's
-# .clang-format) and the level map (tools/check-layers.py). Prints what differs
+# .clang-format), the level map (tools/check-layers.py) and resource lookups
+# by named id only (tools/check-resource-lookups.py). Prints what differs
 # and fails; `tools/lint.sh --fix` reformats instead of failing on format.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,4 +21,5 @@ fi
 rm -f /tmp/qm-lint-format.$$
 
 python3 tools/check-layers.py || status=1
+python3 tools/check-resource-lookups.py || status=1
 exit $status

@@ -1,17 +1,10 @@
 #include "panorama/ImagingBoxes.h"
 
+#include "panorama/ViewerResourceIds.h"
 #include "res/ResourceLibrary.h"
 #include "services/MessageBoxes.h"
 
 namespace {
-
-// String ids of the picture failure boxes.
-constexpr int kUndecodableText = 62816;
-constexpr int kUndecodableTitle = 62817;
-constexpr int kMissingText = 62818;
-constexpr int kMissingTitle = 62819;
-constexpr int kUndecodableTail = 62843;
-constexpr int kMissingTail = 62844;
 
 void ShowPictureError(int textId, const CString& path, int tailId, int titleId)
 {
@@ -28,10 +21,10 @@ void ShowImagingOutOfMemory()
 
 void ShowImagingMissingPicture(const CString& path)
 {
-    ShowPictureError(kMissingText, path, kMissingTail, kMissingTitle);
+    ShowPictureError(IDS_PICTURE_MISSING_TEXT, path, IDS_PICTURE_MISSING_TAIL, IDS_PICTURE_MISSING_TITLE);
 }
 
 void ShowImagingUndecodablePicture(const CString& path)
 {
-    ShowPictureError(kUndecodableText, path, kUndecodableTail, kUndecodableTitle);
+    ShowPictureError(IDS_PICTURE_UNDECODABLE_TEXT, path, IDS_PICTURE_UNDECODABLE_TAIL, IDS_PICTURE_UNDECODABLE_TITLE);
 }

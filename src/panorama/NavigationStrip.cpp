@@ -1,17 +1,12 @@
 #include "panorama/NavigationStrip.h"
 
 #include "codecs/PictureDecoder.h"
+#include "panorama/ViewerResourceIds.h"
 #include "res/ResourceLibrary.h"
 
 #include <cstdint>
 #include <new>
 #include <span>
-
-namespace {
-
-constexpr const char* kBitmapName = "VIEWERSTRIP";
-
-} // namespace
 
 CRect CNavigationStrip::RectIn(int viewWidth, int viewHeight)
 {
@@ -31,7 +26,7 @@ bool CNavigationStrip::LoadBitmap()
 {
     m_bitmap = CDibBuffer();
     const CResourceLibrary* library = GetResourceModule();
-    const CPictureResource* picture = library ? library->FindPicture("bitmap", kBitmapName) : nullptr;
+    const CPictureResource* picture = library ? library->FindPicture("bitmap", IDB_VIEWER_STRIP) : nullptr;
     if (!picture) {
         return false;
     }

@@ -30,7 +30,7 @@ public:
     // The button under `point` (view pixels from the top left), NONE outside.
     static EButton ButtonAt(CPoint point, int viewWidth, int viewHeight);
 
-    // The strip's picture (bitmap "VIEWERSTRIP" of the resource module);
+    // The strip's picture (bitmap IDB_VIEWER_STRIP of the resource module);
     // false, and no picture, when the library lacks it or it cannot be
     // decoded. The strip still answers clicks without it.
     bool LoadBitmap();

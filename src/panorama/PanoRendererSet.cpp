@@ -1,12 +1,13 @@
 #include "panorama/PanoRendererSet.h"
 
-CPanoRenderer& CPanoRendererSet::ForKind(int kind)
+CPanoRenderer& CPanoRendererSet::ForKind(EProjectionKind kind)
 {
-    switch (kind) {
-    case CPanoScene::kCylinder: return m_cylinder;
-    case CPanoScene::kSphere: return m_sphere;
-    default: return m_flat;
+    switch (ShownProjection(kind)) {
+    case EProjectionKind::Cylinder: return m_cylinder;
+    case EProjectionKind::Sphere: return m_sphere;
+    case EProjectionKind::Flat: break;
     }
+    return m_flat;
 }
 
 void CPanoRendererSet::SetListener(CPositionListener* listener)

@@ -3,13 +3,14 @@
 #include "panorama/CylinderRenderer.h"
 #include "panorama/FlatRenderer.h"
 #include "panorama/SphereRenderer.h"
+#include "xml/ProjectionKind.h"
 
 // One renderer of each projection kind, as a viewer holds them.
 class CPanoRendererSet {
 public:
-    // The renderer of a scene's projection kind (CPanoScene::kCylinder,
-    // kSphere, kFlat); any other kind gets the flat renderer.
-    CPanoRenderer& ForKind(int kind);
+    // The renderer of a scene's projection kind; a kind outside the three
+    // gets the flat renderer.
+    CPanoRenderer& ForKind(EProjectionKind kind);
 
     CCylinderRenderer& Cylinder() { return m_cylinder; }
     CSphereRenderer& Sphere() { return m_sphere; }

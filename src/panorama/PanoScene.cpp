@@ -7,26 +7,12 @@
 #include <new>
 #include <numbers>
 
-namespace {
-
-// Documents and scene records number the kinds 0 sphere, 1 cylinder, 2 flat.
-int RendererKindOfDocumentKind(int documentKind)
-{
-    switch (documentKind) {
-    case 0: return CPanoScene::kSphere;
-    case 1: return CPanoScene::kCylinder;
-    default: return CPanoScene::kFlat;
-    }
-}
-
-} // namespace
-
 std::unique_ptr<CPanoScene> CPanoScene::FromViewData(const CNamedList& data)
 {
     auto scene = std::make_unique<CPanoScene>();
     scene->m_imagePath = data.name;
-    scene->m_projectionKind = RendererKindOfDocumentKind(data.kind);
-    scene->m_transitionKind = data.transition + 20;
+    scene->m_projectionKind = ShownProjection(data.kind);
+    scene->m_transitionKind = data.transition;
     scene->m_initialPan = static_cast<float>(data.initialPan);
     scene->m_initialTilt = static_cast<float>(data.initialTilt);
     scene->m_initialFov = static_cast<float>(data.initialFov);

@@ -3,6 +3,8 @@
 #include "base/CString.h"
 #include "services/DibSection.h"
 #include "services/HotspotPoint.h"
+#include "xml/LoadingMode.h"
+#include "xml/ProjectionKind.h"
 
 #include <memory>
 #include <vector>
@@ -17,23 +19,11 @@ class CNamedList;
 // pi, so that scene pan 0 (the image centre) is renderer pan pi.
 class CPanoScene {
 public:
-    // Projection kinds as the renderers number them.
-    static constexpr int kCylinder = 0;
-    static constexpr int kSphere = 1;
-    static constexpr int kFlat = 2;
-
-    // Transition kinds: a cross-fade, vertical strips; any other kind zooms in
-    // before the switch.
-    static constexpr int kCrossFade = 20;
-    static constexpr int kZoom = 21;
-    static constexpr int kStrips = 22;
-
     CPanoScene() = default;
     virtual ~CPanoScene() = default;
 
-    // A scene made from the scene view data that the pages hand a viewer. The
-    // documents number the projection kinds 0 sphere, 1 cylinder, 2 flat; this
-    // is the one place where they become the renderers' kinds.
+    // A scene made from the scene view data that the pages hand a viewer; a
+    // projection kind outside the three is shown as a flat picture.
     static std::unique_ptr<CPanoScene> FromViewData(const CNamedList& data);
 
     static float DegToRad(float degrees);
@@ -70,10 +60,12 @@ public:
 
     const CString& GetImagePath() const { return m_imagePath; }
     void SetImagePath(const CString& path) { m_imagePath = path; }
-    int GetProjectionKind() const { return m_projectionKind; }
-    void SetProjectionKind(int kind) { m_projectionKind = kind; }
-    int GetTransitionKind() const { return m_transitionKind; }
-    void SetTransitionKind(int kind) { m_transitionKind = kind; }
+    EProjectionKind GetProjectionKind() const { return m_projectionKind; }
+    void SetProjectionKind(EProjectionKind kind) { m_projectionKind = kind; }
+    // The change to this scene: a cross-fade, blinds, and for every other
+    // value (a loading mode outside the three too) a zoom into the old view.
+    ELoadingMode GetTransitionKind() const { return m_transitionKind; }
+    void SetTransitionKind(ELoadingMode kind) { m_transitionKind = kind; }
     int GetSecondValue() const { return m_secondValue; }
     void SetSecondValue(int value) { m_secondValue = value; }
 
@@ -86,7 +78,7 @@ public:
     void AddHotspot(const CHotspotPoint& point) { m_hotspots.push_back(point); }
 
 private:
-    bool IsAngular() const { return m_projectionKind != kFlat; }
+    bool IsAngular() const { return m_projectionKind != EProjectionKind::Flat; }
     float Angle(float value) const;
     float Pan(float value) const;
 
@@ -100,8 +92,8 @@ private:
     float m_fovMax = 180.0f;
     float m_fovMin = 1.0f;
     CString m_imagePath;
-    int m_projectionKind = kCylinder;
-    int m_transitionKind = kCrossFade;
+    EProjectionKind m_projectionKind = EProjectionKind::Cylinder;
+    ELoadingMode m_transitionKind = ELoadingMode::Fade;
     int m_secondValue = 2000; // carried and copied; nothing reads it
     std::unique_ptr<CDibSection> m_image;
     std::vector<CHotspotPoint> m_hotspots;

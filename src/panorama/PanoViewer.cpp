@@ -2,6 +2,7 @@
 
 #include "panorama/ImagingBoxes.h"
 #include "panorama/PacedSteps.h"
+#include "panorama/ViewerResourceIds.h"
 #include "panorama/ViewerWindowFactory.h"
 #include "pictures/Exception.h"
 #include "services/FileUtilities.h"
@@ -17,10 +18,6 @@
 
 namespace {
 
-// The view's memory box.
-constexpr int kNoViewMemoryText = 62847;
-constexpr int kNoViewMemoryTitle = 62848;
-
 // The largest side of the screen's image surfaces.
 constexpr int kLargestSide = 32767;
 
@@ -34,7 +31,7 @@ bool SamePixels(const CDibBuffer& a, const CDibBuffer& b)
 
 void ShowNoViewMemory()
 {
-    TaskModalMessageBoxIds(mb::OK | mb::ICONERROR, kNoViewMemoryText, kNoViewMemoryTitle);
+    TaskModalMessageBoxIds(mb::OK | mb::ICONERROR, IDS_NO_VIEW_MEMORY_TEXT, IDS_NO_VIEW_MEMORY_TITLE);
 }
 
 } // namespace
@@ -165,9 +162,9 @@ float CPanoViewer::ToDegrees(float value, bool pan) const
     return static_cast<float>(radians * 180.0 / std::numbers::pi);
 }
 
-float CPanoViewer::FromDegrees(int kind, float value, bool pan)
+float CPanoViewer::FromDegrees(EProjectionKind kind, float value, bool pan)
 {
-    if (kind == CPanoScene::kFlat) {
+    if (kind == EProjectionKind::Flat) {
         return value;
     }
     const double radians = value * std::numbers::pi / 180.0;
@@ -290,14 +287,14 @@ void CPanoViewer::ShowScene(std::unique_ptr<CPanoScene> scene, float pan, float 
         } catch (const Exception&) {
         }
     }
-    const int transition = scene->GetTransitionKind();
-    const bool blends = transition == CPanoScene::kCrossFade || transition == CPanoScene::kStrips;
+    const ELoadingMode transition = scene->GetTransitionKind();
+    const bool blends = transition == ELoadingMode::Fade || transition == ELoadingMode::Blinds;
     const bool shown = m_renderer && m_renderer->GetScene() && !m_imagePath.IsEmpty();
     if (duration > 0 && shown && !blends && CanShow()) {
         ZoomOldView(duration);
     }
 
-    const int kind = scene->GetProjectionKind();
+    const EProjectionKind kind = scene->GetProjectionKind();
     const bool changed = scene->GetImagePath() != m_imagePath || kind != m_kind;
     UseRenderer(kind);
     if (changed) {
@@ -312,13 +309,13 @@ void CPanoViewer::ShowScene(std::unique_ptr<CPanoScene> scene, float pan, float 
 
     if (duration > 0 && blends && CanShow()) {
         CSceneTransition& blend =
-            transition == CPanoScene::kCrossFade ? static_cast<CSceneTransition&>(m_crossFade) : m_strips;
+            transition == ELoadingMode::Fade ? static_cast<CSceneTransition&>(m_crossFade) : m_strips;
         RunTransition(blend, duration);
     }
     Redraw();
 }
 
-void CPanoViewer::UseRenderer(int kind)
+void CPanoViewer::UseRenderer(EProjectionKind kind)
 {
     m_renderer = &m_renderers.ForKind(kind);
     if (kind == m_kind) {
@@ -483,14 +480,16 @@ void CPanoViewer::ShowPathFrame(const CPathKeyframe& key, int duration)
         if (!scene) {
             return;
         }
-        const int kind = scene->GetProjectionKind();
+        const EProjectionKind kind = scene->GetProjectionKind();
         ShowScene(std::move(scene), FromDegrees(kind, key.pan, true), FromDegrees(kind, key.tilt, false),
                   FromDegrees(kind, key.fov, false), duration);
         return;
     }
-    m_renderer->SetPan(FromDegrees(m_kind, key.pan, true));
-    m_renderer->SetTilt(FromDegrees(m_kind, key.tilt, false));
-    m_renderer->SetFov(FromDegrees(m_kind, key.fov, false));
+    // A renderer in use has its kind.
+    const EProjectionKind kind = m_kind.value_or(EProjectionKind::Cylinder);
+    m_renderer->SetPan(FromDegrees(kind, key.pan, true));
+    m_renderer->SetTilt(FromDegrees(kind, key.tilt, false));
+    m_renderer->SetFov(FromDegrees(kind, key.fov, false));
 }
 
 void CPanoViewer::StopMotion()

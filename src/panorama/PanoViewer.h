@@ -158,14 +158,14 @@ public:
 
 private:
     bool CanShow() const { return m_window && !m_view.IsEmpty(); }
-    bool IsFlat() const { return m_kind == CPanoScene::kFlat; }
+    bool IsFlat() const { return m_kind == EProjectionKind::Flat; }
     bool CreateBuffers(int width, int height);
     void StopMotion();
     void Redraw();
     // Whether the renderer of the scene's kind holds its picture already.
     bool IsHeld(const CPanoScene& scene);
     void ZoomOldView(int duration);
-    void UseRenderer(int kind);
+    void UseRenderer(EProjectionKind kind);
     void RunTransition(CSceneTransition& transition, int duration);
     // A copy of the view's pixels; the out-of-memory box of the viewer and
     // nothing when it cannot be made.
@@ -174,7 +174,7 @@ private:
     void AdvancePlayback();
     void ShowPathFrame(const CPathKeyframe& key, int duration);
     float ToDegrees(float value, bool pan) const;
-    static float FromDegrees(int kind, float value, bool pan);
+    static float FromDegrees(EProjectionKind kind, float value, bool pan);
 
     CViewerWindowFactory& m_windows;
     CClock& m_clock;
@@ -186,7 +186,7 @@ private:
 
     CPanoRendererSet m_renderers;
     CPanoRenderer* m_renderer = nullptr;
-    int m_kind = -1;
+    std::optional<EProjectionKind> m_kind; // none before the first scene
     CString m_imagePath;
     CCrossFade m_crossFade;
     CStripsTransition m_strips;

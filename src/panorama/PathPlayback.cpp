@@ -7,13 +7,6 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
-
-// Documents number a flat picture's projection kind 2.
-constexpr int kFlatDocumentKind = 2;
-
-} // namespace
-
 void CPathPlayback::SetKeys(const std::vector<std::unique_ptr<CNavigateCommand>>& keys, const CViewerSceneStore& store)
 {
     m_keys.clear();
@@ -37,7 +30,7 @@ void CPathPlayback::Reload(const CViewerSceneStore& store)
         step.tilt = key.tilt;
         step.fov = key.fov;
         step.increasingPan = key.flag;
-        step.zoomOnly = scene && scene->kind == kFlatDocumentKind;
+        step.zoomOnly = scene && scene->kind == EProjectionKind::Flat;
         step.seconds = key.value;
         steps.push_back(step);
     }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -440,11 +441,49 @@ bool Addressable(const CSourcePixels& source)
     return static_cast<long long>(source.stride) * source.height < INT_MAX && source.stride * 1LL * source.height >= 8;
 }
 
+// The form a CScopedRenderKernel forces; none while no scope lives. Only the
+// renderers' thread reads and sets it.
+std::optional<ERenderKernel> g_forcedKernel;
+
 } // namespace
+
+bool IsRenderKernelAvailable(ERenderKernel kernel)
+{
+    switch (kernel) {
+    case ERenderKernel::Scalar: return true;
+    case ERenderKernel::Avx2: return HasAvx2();
+    case ERenderKernel::Avx512: return HasAvx512() && HasAvx2();
+    }
+    return false;
+}
+
+ERenderKernel ActiveRenderKernel()
+{
+    if (g_forcedKernel) {
+        return *g_forcedKernel;
+    }
+    if (IsRenderKernelAvailable(ERenderKernel::Avx512)) {
+        return ERenderKernel::Avx512;
+    }
+    return HasAvx2() ? ERenderKernel::Avx2 : ERenderKernel::Scalar;
+}
+
+CScopedRenderKernel::CScopedRenderKernel(ERenderKernel kernel) : m_previous(g_forcedKernel)
+{
+    if (!IsRenderKernelAvailable(kernel)) {
+        throw std::invalid_argument("The processor lacks that form of the render loops");
+    }
+    g_forcedKernel = kernel;
+}
+
+CScopedRenderKernel::~CScopedRenderKernel()
+{
+    g_forcedKernel = m_previous;
+}
 
 void ComputeRowPositions(const CRowGeometry& row, float* columns, float* rows)
 {
-    if (HasAvx2()) {
+    if (ActiveRenderKernel() != ERenderKernel::Scalar) {
         ComputeRowAvx2(row, columns, rows);
         return;
     }
@@ -467,13 +506,11 @@ void SampleRowScalar(const CSourcePixels& source, const float* columns, const fl
 void SampleRow(const CSourcePixels& source, const float* columns, const float* rows, float shift, int count,
                std::uint8_t* out)
 {
-    if (HasAvx512() && Addressable(source)) {
-        SampleAvx512(source, columns, rows, shift, count, out);
-        return;
-    }
-    if (HasAvx2() && Addressable(source)) {
-        SampleAvx2(source, columns, rows, shift, count, out);
-        return;
+    const ERenderKernel kernel = Addressable(source) ? ActiveRenderKernel() : ERenderKernel::Scalar;
+    switch (kernel) {
+    case ERenderKernel::Avx512: SampleAvx512(source, columns, rows, shift, count, out); return;
+    case ERenderKernel::Avx2: SampleAvx2(source, columns, rows, shift, count, out); return;
+    case ERenderKernel::Scalar: break;
     }
     SampleScalar(source, columns, rows, shift, 0, count, out);
 }

@@ -4,10 +4,38 @@
 #include "panorama/BilinearSampler.h"
 
 #include <cstdint>
+#include <optional>
 
 // The inner loops of the cylinder and sphere renderers, one output row at a
 // time. Each has a scalar form and, on processors with AVX2, a vector form
-// that gives bit for bit the same result.
+// that gives bit for bit the same result; the sampling also has an AVX-512
+// form. The widest form the processor has is chosen at run time.
+
+// The forms of the loops. Placing the positions has no AVX-512 form: under
+// Avx512 it runs the AVX2 one.
+enum class ERenderKernel { Scalar, Avx2, Avx512 };
+
+// Whether this processor runs the form (the scalar form always).
+bool IsRenderKernelAvailable(ERenderKernel kernel);
+
+// The form the loops run: the one a CScopedRenderKernel forces, else the
+// widest available.
+ERenderKernel ActiveRenderKernel();
+
+// While it lives, the loops run the given form in place of the widest one,
+// so that tests and benchmarks reach each form the processor has. A form the
+// processor lacks throws std::invalid_argument. Scopes nest; the renderers
+// run on one thread, and so must the scopes.
+class CScopedRenderKernel {
+public:
+    explicit CScopedRenderKernel(ERenderKernel kernel);
+    ~CScopedRenderKernel();
+    CScopedRenderKernel(const CScopedRenderKernel&) = delete;
+    CScopedRenderKernel& operator=(const CScopedRenderKernel&) = delete;
+
+private:
+    std::optional<ERenderKernel> m_previous;
+};
 
 // What a full render needs to place the source positions of one output row.
 struct CRowGeometry {

@@ -14,5 +14,5 @@ constexpr int IDS_PREVIEW_NOT_WRITTEN = 62892; // followed by the preview's path
 constexpr int IDS_PASSWORD_UNREADABLE = 62893;
 
 // The empty-project template: data resource 388 of type "XML".
-constexpr int IDR_EMPTY_PROJECT = 388;
-constexpr const char* kEmptyProjectType = "XML";
+constexpr int IDX_EMPTY_PROJECT = 388;
+constexpr const char* IDX_EMPTY_PROJECT_TYPE = "XML";

@@ -45,8 +45,8 @@ std::unique_ptr<CSceneRecord> LoadScene(const CSceneType& scene, const CString& 
     auto record = std::make_unique<CSceneRecord>();
     record->imagePath = AbsoluteValue(projectPath, scene.GetFilePath());
     record->sceneName = scene.GetSceneName();
-    record->loadingMode = scene.GetLoadingMode();
-    record->imageType = scene.GetImageType();
+    record->loadingMode = FromFileValue<ELoadingMode>(scene.GetLoadingMode());
+    record->imageType = FromFileValue<EProjectionKind>(scene.GetImageType());
     record->initialFov = scene.GetInitialFov();
     record->maxFov = scene.GetMaxFov();
     record->minFov = scene.GetMinFov();
@@ -84,11 +84,11 @@ CSceneType SaveScene(int index, const CTourProject& scenes, const CString& proje
     scene.AddSID(CSchemaInt(index));
     scene.AddFilePath(RelativeValue(projectPath, record.imagePath));
     scene.AddSceneName(CSchemaString(record.sceneName));
-    scene.AddImageType(CSchemaInt(record.imageType));
+    scene.AddImageType(CSchemaInt(FileValue(record.imageType)));
     scene.AddInitialFov(CSchemaFloat(record.initialFov));
     scene.AddInitialPan(CSchemaFloat(record.initialPan));
     scene.AddInitialTilt(CSchemaFloat(record.initialTilt));
-    scene.AddLoadingMode(CSchemaInt(record.loadingMode));
+    scene.AddLoadingMode(CSchemaInt(FileValue(record.loadingMode)));
     scene.AddMaxFov(CSchemaFloat(record.maxFov));
     scene.AddMaxPan(CSchemaFloat(record.maxPan));
     scene.AddMaxTilt(CSchemaFloat(record.maxTilt));

@@ -17,6 +17,7 @@
 #include "skin/ViewerElement.h"
 #include "skin/WindowElement.h"
 #include "surface/Drawing.h"
+#include "xml/SkinControlVisitor.h"
 
 namespace {
 
@@ -48,34 +49,79 @@ void MakeButton(CMadeElement& made, const CButtonControlType& control, const CSk
     made = {std::move(button), nullptr};
 }
 
+// Makes the element of each kind an entry holds; the one made last is kept.
+class CEntryReader final : public CSkinControlVisitor {
+public:
+    // Tried in this order, so that of an entry holding several kinds the
+    // last of them here is kept.
+    static constexpr CSkinControlOrder kOrder{ESkinControlKind::AgentInfo,
+                                              ESkinControlKind::ButtonSet,
+                                              ESkinControlKind::ImageSet,
+                                              ESkinControlKind::Combobox,
+                                              ESkinControlKind::Listbox,
+                                              ESkinControlKind::Map,
+                                              ESkinControlKind::SceneDescription,
+                                              ESkinControlKind::Statusbar,
+                                              ESkinControlKind::TextLinkSet,
+                                              ESkinControlKind::Thumbnail,
+                                              ESkinControlKind::Viewer,
+                                              ESkinControlKind::LabelSet,
+                                              ESkinControlKind::Window};
+
+    CEntryReader(const CSkinPathResolver& resolve, CSkinElementFlags& flags) : m_resolve(resolve), m_flags(flags) {}
+
+    CMadeElement& Made() { return m_made; }
+
+    // The window is read from the skin's first entry only.
+    void VisitWindow(CWindowControlType&) override {}
+    void VisitViewer(CViewerControlType& control) override
+    {
+        Make<CViewerElement>(m_made, control, m_resolve, &m_flags.viewer);
+    }
+    void VisitMap(CMapControlType& control) override { Make<CMapElement>(m_made, control, m_resolve, &m_flags.map); }
+    void VisitImageSet(CImageControlType& control) override { Make<CImageSetElement>(m_made, control, m_resolve); }
+    void VisitListbox(CListboxControlType& control) override
+    {
+        Make<CListboxElement>(m_made, control, m_resolve, &m_flags.listbox);
+    }
+    void VisitCombobox(CComboboxControlType& control) override
+    {
+        Make<CComboboxElement>(m_made, control, m_resolve, &m_flags.combobox);
+    }
+    void VisitButtonSet(CButtonControlType& control) override { MakeButton(m_made, control, m_resolve); }
+    void VisitThumbnail(CThumbnailControlType& control) override
+    {
+        Make<CThumbnailElement>(m_made, control, m_resolve, &m_flags.thumbnail);
+    }
+    void VisitAgentInfo(CAgentInfoControlType& control) override
+    {
+        Make<CAgentInfoElement>(m_made, control, m_resolve, &m_flags.agentInfo);
+    }
+    void VisitTextLinkSet(CTextLinkControlType& control) override
+    {
+        Make<CTextLinkSetElement>(m_made, control, m_resolve);
+    }
+    void VisitSceneDescription(CSceneDescriptionControlType& control) override
+    {
+        Make<CSceneDescriptionElement>(m_made, control, m_resolve, &m_flags.sceneDescription);
+    }
+    void VisitStatusbar(CStatusbarControlType& control) override
+    {
+        Make<CStatusbarElement>(m_made, control, m_resolve, &m_flags.statusbar);
+    }
+    void VisitLabelSet(CLabelControlType& control) override { Make<CLabelSetElement>(m_made, control, m_resolve); }
+
+private:
+    const CSkinPathResolver& m_resolve;
+    CSkinElementFlags& m_flags;
+    CMadeElement m_made;
+};
+
 CMadeElement ReadEntry(const CSkinElementType& entry, const CSkinPathResolver& resolve, CSkinElementFlags& flags)
 {
-    CMadeElement made;
-    if (entry.GetAgentInfoCount() == 1)
-        Make<CAgentInfoElement>(made, entry.GetAgentInfo(), resolve, &flags.agentInfo);
-    if (entry.GetButtonSetCount() == 1)
-        MakeButton(made, entry.GetButtonSet(), resolve);
-    if (entry.GetImageSetCount() == 1)
-        Make<CImageSetElement>(made, entry.GetImageSet(), resolve);
-    if (entry.GetComboboxCount() == 1)
-        Make<CComboboxElement>(made, entry.GetCombobox(), resolve, &flags.combobox);
-    if (entry.GetListboxCount() == 1)
-        Make<CListboxElement>(made, entry.GetListbox(), resolve, &flags.listbox);
-    if (entry.GetMapCount() == 1)
-        Make<CMapElement>(made, entry.GetMap(), resolve, &flags.map);
-    if (entry.GetSceneDescriptionCount() == 1)
-        Make<CSceneDescriptionElement>(made, entry.GetSceneDescription(), resolve, &flags.sceneDescription);
-    if (entry.GetStatusbarCount() == 1)
-        Make<CStatusbarElement>(made, entry.GetStatusbar(), resolve, &flags.statusbar);
-    if (entry.GetTextLinkSetCount() == 1)
-        Make<CTextLinkSetElement>(made, entry.GetTextLinkSet(), resolve);
-    if (entry.GetThumbnailCount() == 1)
-        Make<CThumbnailElement>(made, entry.GetThumbnail(), resolve, &flags.thumbnail);
-    if (entry.GetViewerCount() == 1)
-        Make<CViewerElement>(made, entry.GetViewer(), resolve, &flags.viewer);
-    if (entry.GetLabelSetCount() == 1)
-        Make<CLabelSetElement>(made, entry.GetLabelSet(), resolve);
-    return made;
+    CEntryReader reader(resolve, flags);
+    VisitEachSkinControl(entry, reader, CEntryReader::kOrder);
+    return std::move(reader.Made());
 }
 
 } // namespace

@@ -5,66 +5,85 @@
 #include "res/ResourceLibrary.h"
 #include "skin/WindowElement.h"
 #include "surface/Drawing.h"
+#include "xml/ActionKind.h"
+#include "xml/SkinControlVisitor.h"
 
 namespace {
-
-void CopyWindowImages(CWindowControlType window, CSkinImageCopier& copier)
-{
-    copier.Rewrite(window, &CWindowControlType::GetBackImage, &CWindowControlType::ReplaceBackImageAt);
-    for (CScrollbarType bar : {window.GetHScrollbar(), window.GetVScrollbar()}) {
-        copier.Rewrite(bar, &CScrollbarType::GetBarImage, &CScrollbarType::ReplaceBarImageAt);
-        copier.Rewrite(bar, &CScrollbarType::GetMOImage, &CScrollbarType::ReplaceMOImageAt);
-        copier.Rewrite(bar, &CScrollbarType::GetMDImage, &CScrollbarType::ReplaceMDImageAt);
-    }
-    copier.Rewrite(window, &CWindowControlType::GetWaitingImagePath, &CWindowControlType::ReplaceWaitingImagePathAt);
-}
 
 // A skin file names nothing of a project: no scene, web page or path.
 void ClearAction(CActionType action)
 {
     action.ReplaceActionImagePathAt(CSchemaString(), 0);
     action.ReplaceHrefAt(CSchemaString(), 0);
-    action.ReplaceKindAt(CSchemaInt(0), 0);
+    action.ReplaceKindAt(CSchemaInt(FileValue(EActionKind::PanoramaScene)), 0);
     action.ReplaceTargetKindAt(CSchemaInt(0), 0);
 }
 
-void CopyElementImages(const CSkinElementType& entry, CSkinImageCopier& copier, bool keepLinks)
-{
-    if (entry.GetAgentInfoCount() == 1) {
-        CAgentInfoControlType agent = entry.GetAgentInfo();
-        copier.Rewrite(agent, &CAgentInfoControlType::GetAgentImage, &CAgentInfoControlType::ReplaceAgentImageAt);
+// Rewrites the images of each kind an entry holds into their copies and,
+// for a skin file, clears what would name the project.
+class CEntryImageCopier final : public CSkinControlVisitor {
+public:
+    CEntryImageCopier(CSkinImageCopier& copier, bool keepLinks) : m_copier(copier), m_keepLinks(keepLinks) {}
+
+    void VisitWindow(CWindowControlType& window) override
+    {
+        m_copier.Rewrite(window, &CWindowControlType::GetBackImage, &CWindowControlType::ReplaceBackImageAt);
+        for (CScrollbarType bar : {window.GetHScrollbar(), window.GetVScrollbar()}) {
+            m_copier.Rewrite(bar, &CScrollbarType::GetBarImage, &CScrollbarType::ReplaceBarImageAt);
+            m_copier.Rewrite(bar, &CScrollbarType::GetMOImage, &CScrollbarType::ReplaceMOImageAt);
+            m_copier.Rewrite(bar, &CScrollbarType::GetMDImage, &CScrollbarType::ReplaceMDImageAt);
+        }
+        m_copier.Rewrite(window, &CWindowControlType::GetWaitingImagePath,
+                         &CWindowControlType::ReplaceWaitingImagePathAt);
     }
-    if (entry.GetButtonSetCount() == 1) {
-        CButtonControlType button = entry.GetButtonSet();
-        copier.Rewrite(button, &CButtonControlType::GetImage, &CButtonControlType::ReplaceImageAt);
-        copier.Rewrite(button, &CButtonControlType::GetMOImage, &CButtonControlType::ReplaceMOImageAt);
-        copier.Rewrite(button, &CButtonControlType::GetMDImage, &CButtonControlType::ReplaceMDImageAt);
-        copier.Rewrite(button, &CButtonControlType::GetHelpFile, &CButtonControlType::ReplaceHelpFileAt);
-        if (!keepLinks) {
+    void VisitViewer(CViewerControlType& viewer) override
+    {
+        m_copier.Rewrite(viewer, &CViewerControlType::GetMaskImage, &CViewerControlType::ReplaceMaskImageAt);
+    }
+    void VisitMap(CMapControlType&) override {}
+    void VisitImageSet(CImageControlType& image) override
+    {
+        m_copier.Rewrite(image, &CImageControlType::GetImage, &CImageControlType::ReplaceImageAt);
+        if (!m_keepLinks)
+            ClearAction(image.GetAction());
+    }
+    void VisitListbox(CListboxControlType&) override {}
+    void VisitCombobox(CComboboxControlType& combo) override
+    {
+        CButtonImageType button = combo.GetButtonImage();
+        m_copier.Rewrite(button, &CButtonImageType::GetImage, &CButtonImageType::ReplaceImageAt);
+        m_copier.Rewrite(button, &CButtonImageType::GetMOImage, &CButtonImageType::ReplaceMOImageAt);
+        m_copier.Rewrite(button, &CButtonImageType::GetMDImage, &CButtonImageType::ReplaceMDImageAt);
+    }
+    void VisitButtonSet(CButtonControlType& button) override
+    {
+        m_copier.Rewrite(button, &CButtonControlType::GetImage, &CButtonControlType::ReplaceImageAt);
+        m_copier.Rewrite(button, &CButtonControlType::GetMOImage, &CButtonControlType::ReplaceMOImageAt);
+        m_copier.Rewrite(button, &CButtonControlType::GetMDImage, &CButtonControlType::ReplaceMDImageAt);
+        m_copier.Rewrite(button, &CButtonControlType::GetHelpFile, &CButtonControlType::ReplaceHelpFileAt);
+        if (!m_keepLinks) {
             button.ReplaceTourPathAt(CSchemaString(LoadResString(IDS_SLIDE_SHOW_PATH_NAME)), 0);
             button.ReplaceLinkImageAt(CSchemaString(), 0);
         }
     }
-    if (entry.GetImageSetCount() == 1) {
-        CImageControlType image = entry.GetImageSet();
-        copier.Rewrite(image, &CImageControlType::GetImage, &CImageControlType::ReplaceImageAt);
-        if (!keepLinks)
-            ClearAction(image.GetAction());
+    void VisitThumbnail(CThumbnailControlType&) override {}
+    void VisitAgentInfo(CAgentInfoControlType& agent) override
+    {
+        m_copier.Rewrite(agent, &CAgentInfoControlType::GetAgentImage, &CAgentInfoControlType::ReplaceAgentImageAt);
     }
-    if (entry.GetComboboxCount() == 1) {
-        CButtonImageType button = entry.GetCombobox().GetButtonImage();
-        copier.Rewrite(button, &CButtonImageType::GetImage, &CButtonImageType::ReplaceImageAt);
-        copier.Rewrite(button, &CButtonImageType::GetMOImage, &CButtonImageType::ReplaceMOImageAt);
-        copier.Rewrite(button, &CButtonImageType::GetMDImage, &CButtonImageType::ReplaceMDImageAt);
+    void VisitTextLinkSet(CTextLinkControlType& link) override
+    {
+        if (!m_keepLinks)
+            ClearAction(link.GetAction());
     }
-    if (entry.GetViewerCount() == 1) {
-        CViewerControlType viewer = entry.GetViewer();
-        copier.Rewrite(viewer, &CViewerControlType::GetMaskImage, &CViewerControlType::ReplaceMaskImageAt);
-    }
-    if (entry.GetTextLinkSetCount() == 1 && !keepLinks) {
-        ClearAction(entry.GetTextLinkSet().GetAction());
-    }
-}
+    void VisitSceneDescription(CSceneDescriptionControlType&) override {}
+    void VisitStatusbar(CStatusbarControlType&) override {}
+    void VisitLabelSet(CLabelControlType&) override {}
+
+private:
+    CSkinImageCopier& m_copier;
+    bool m_keepLinks;
+};
 
 } // namespace
 
@@ -80,9 +99,10 @@ CSkinType BuildSkinPart(const CString& filePath, const CWindowElement& window, c
     }
 
     CSkinImageCopier copier(filePath, notices);
-    CopyWindowImages(skin.GetSkinElementAt(0).GetWindow(), copier);
-    for (int i = 1; i < skin.GetSkinElementCount(); ++i) {
-        CopyElementImages(skin.GetSkinElementAt(i), copier, keepLinks);
+    CEntryImageCopier entryCopier(copier, keepLinks);
+    // Every entry was just written by one element, so it holds one kind.
+    for (int i = 0; i < skin.GetSkinElementCount(); ++i) {
+        VisitEachSkinControl(skin.GetSkinElementAt(i), entryCopier);
     }
     return skin;
 }

@@ -2,6 +2,7 @@
 
 #include "base/CString.h"
 #include "props/FontSpec.h"
+#include "xml/ActionKind.h"
 
 #include <array>
 
@@ -34,8 +35,8 @@ public:
     // The second text: the image path of image and link rows.
     const CString& GetImagePath() const { return m_imagePath; }
     void SetImagePath(const CString& path) { m_imagePath = path; }
-    int GetLinkKind() const { return m_linkKind; }
-    void SetLinkKind(int kind) { m_linkKind = kind; }
+    EActionKind GetLinkKind() const { return m_linkKind; }
+    void SetLinkKind(EActionKind kind) { m_linkKind = kind; }
     // A link's address, scene or path name.
     const CString& GetLinkText() const { return m_linkText; }
     void SetLinkText(const CString& text) { m_linkText = text; }
@@ -47,7 +48,7 @@ public:
 private:
     int m_dialogKind = 0;
     std::array<int, kAreaNumbers> m_area = {};
-    int m_linkKind = 0;
+    EActionKind m_linkKind = EActionKind::PanoramaScene;
     CString m_imagePath;
     CString m_linkText;
     int m_linkTarget = 0;

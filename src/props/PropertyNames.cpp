@@ -13,11 +13,10 @@ CString DefaultToEmpty(const CString& text)
     return text == PlaceholderText(IDS_UNSET_VALUE) ? CString() : text;
 }
 
-CString ReferenceDisplayName(const CString& linkText, int linkKind, const CString& secondText,
+CString ReferenceDisplayName(const CString& linkText, EActionKind linkKind, const CString& secondText,
                              const std::function<CString(const CString&)>& sceneName)
 {
-    constexpr int kLinkToFile = 2;
-    if (linkKind == kLinkToFile) {
+    if (linkKind == EActionKind::WebAddress) {
         return NameOrDefault(secondText);
     }
     return NameOrDefault(sceneName ? sceneName(linkText) : CString());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/CString.h"
+#include "xml/ActionKind.h"
 
 #include <functional>
 
@@ -11,9 +12,9 @@
 CString NameOrDefault(const CString& text);
 // "" for the unset-value text, else the text.
 CString DefaultToEmpty(const CString& text);
-// What a link row shows: for link kind 2 the second text, for the other
+// What a link row shows: for a web address the second text, for the other
 // kinds the display name that `sceneName` answers for the link text (the
 // project's scene name of that image path); the unset-value text when that
 // is empty.
-CString ReferenceDisplayName(const CString& linkText, int linkKind, const CString& secondText,
+CString ReferenceDisplayName(const CString& linkText, EActionKind linkKind, const CString& secondText,
                              const std::function<CString(const CString&)>& sceneName);

@@ -33,7 +33,7 @@ CString CPropertyValueItem::ClearValue()
     CPropValue* value = GetValue();
     value->SetText(text);
     value->SetImagePath("");
-    value->SetLinkKind(0);
+    value->SetLinkKind(EActionKind::PanoramaScene);
     value->SetLinkText("");
     value->SetLinkTarget(0);
     return text;

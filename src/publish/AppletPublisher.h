@@ -3,6 +3,7 @@
 #include "base/CString.h"
 #include "publish/PictureScrambler.h"
 #include "publish/Publisher.h"
+#include "xml/ProjectionKind.h"
 
 #include <atomic>
 #include <cstdint>
@@ -143,7 +144,7 @@ public:
     // Filled by the configuration writer.
     std::vector<CString>& SceneNames() { return m_sceneNames; }
     std::vector<CString>& SceneImagePaths() { return m_sceneImagePaths; }
-    std::vector<int>& SceneTypes() { return m_sceneTypes; }
+    std::vector<EProjectionKind>& SceneTypes() { return m_sceneTypes; }
     std::vector<CString>& AudioFiles() { return m_audioFiles; }
     std::vector<CString>& PathNames() { return m_pathNames; }
     // Viewer rectangle: left, top, right, bottom; -1 each without a viewer.
@@ -214,7 +215,7 @@ private:
     std::vector<CString> m_publishedNames;
     std::vector<CString> m_sceneNames;
     std::vector<CString> m_sceneImagePaths;
-    std::vector<int> m_sceneTypes;
+    std::vector<EProjectionKind> m_sceneTypes;
     std::vector<CString> m_audioFiles;
     std::vector<CString> m_pathNames;
     std::vector<CString> m_thumbnails;       // every thumbnail file written, each once

@@ -6,8 +6,10 @@
 #include "base/FileError.h"
 #include "base/ShellPath.h"
 #include "codecs/Image.h"
+#include "publish/HotspotOf.h"
 #include "publish/PublishStringIds.h"
 #include "publish/PublishTexts.h"
+#include "publish/SkinControlPictures.h"
 #include "publish/ThumbnailPicture.h"
 #include "services/FileUtilities.h"
 #include "services/PathUtilities.h"
@@ -29,22 +31,6 @@ int StepPercent(int i, int n, int first, int width)
 {
     return static_cast<int>(static_cast<float>(i) * (static_cast<float>(width) / static_cast<float>(n)) +
                             static_cast<float>(first));
-}
-
-// The common part of the hotspot that a scene or map hotspot element holds,
-// taken from the first kind present (tour, sound, image, web link).
-template <typename Element>
-std::optional<CHotspotType> HotspotOf(Element& element)
-{
-    if (element.GetTourHotspotCount() > 0)
-        return element.GetTourHotspot().GetHotspot();
-    if (element.GetSoundHotspotCount() > 0)
-        return element.GetSoundHotspot().GetHotspot();
-    if (element.GetImageHotspotCount() > 0)
-        return element.GetImageHotspot().GetHotspot();
-    if (element.GetUrlHotspotCount() > 0)
-        return element.GetUrlHotspot().GetHotspot();
-    return std::nullopt;
 }
 
 CString ScrambledExtension(const CString& extension)
@@ -251,67 +237,20 @@ bool CAppletPublisher::CopySkinFiles()
         if (m_cancel)
             return true;
         SendStatus(StepPercent(i, count, 5, 20), publishtext::CopyingSkinFiles);
-        CSkinElementType element = skin.GetSkinElementAt(i);
-        std::vector<std::pair<CString, CString>> pictures; // path, default file of the resources folder
-        const auto add = [&](const CString& path, const char* defaultName = "") {
-            pictures.emplace_back(path, defaultName);
-        };
-
-        if (element.GetWindowCount() == 1) {
-            CWindowControlType window = element.GetWindow();
-            add(window.GetBackImage());
-            add(window.GetWaitingImagePath(), "waiting.gif");
-            for (CScrollbarType bar : {window.GetHScrollbar(), window.GetVScrollbar()}) {
-                add(bar.GetBarImage());
-                add(bar.GetMDImage());
-                add(bar.GetMOImage());
-            }
-        } else if (element.GetViewerCount() == 1) {
-            CViewerControlType viewer = element.GetViewer();
-            CLocationType position = viewer.GetPosition();
-            CSizeType size = viewer.GetSize();
-            m_viewerLeft = position.GetX();
-            m_viewerTop = position.GetY();
-            m_viewerRight = m_viewerLeft + static_cast<int>(size.GetWidth());
-            m_viewerBottom = m_viewerTop + static_cast<int>(size.GetHeight());
-            add(viewer.GetMaskImage());
-        } else if (element.GetMapCount() == 1) {
-            CMapType map = m_root->GetMap();
-            add(map.GetFilePath());
-            CMapHotspotType hotspots = map.GetMapHotspot();
-            for (int h = 0; h < hotspots.GetMapHotspotElementCount(); ++h) {
-                CMapHotspotElementType hotspotElement = hotspots.GetMapHotspotElementAt(h);
-                if (std::optional<CHotspotType> hotspot = HotspotOf(hotspotElement)) {
-                    add(hotspot->GetImage());
-                    add(hotspot->GetMOImage());
-                    add(hotspot->GetMDImage());
-                } else if (hotspotElement.GetCompassHotspotCount() > 0) {
-                    add(hotspotElement.GetCompassHotspot().GetCompassImage(), "compass.gif");
-                }
-            }
-        } else if (element.GetImageSetCount() == 1) {
-            add(element.GetImageSet().GetImage());
-        } else if (element.GetComboboxCount() == 1) {
-            CButtonImageType button = element.GetCombobox().GetButtonImage();
-            add(button.GetImage());
-            add(button.GetMDImage());
-            add(button.GetMOImage());
-        } else if (element.GetButtonSetCount() == 1) {
-            CButtonControlType button = element.GetButtonSet();
-            add(button.GetImage());
-            add(button.GetMOImage());
-            add(button.GetMDImage());
-            if (button.GetButtonAction() == 14)
-                add(button.GetHelpFile(), "navigate_help.gif");
-        } else if (element.GetThumbnailCount() == 1) {
-            CThumbnailControlType thumbnail = element.GetThumbnail();
-            m_thumbnailWidth = thumbnail.GetElementWidth();
-            m_thumbnailHeight = thumbnail.GetElementHeight();
-        } else if (element.GetAgentInfoCount() == 1) {
-            add(element.GetAgentInfo().GetAgentImage());
+        CSkinControlPictures control(*m_root);
+        VisitFirstSkinControl(skin.GetSkinElementAt(i), control, CSkinControlPictures::kOrder);
+        if (const std::optional<CRect>& viewer = control.ViewerRect()) {
+            m_viewerLeft = viewer->left;
+            m_viewerTop = viewer->top;
+            m_viewerRight = viewer->right;
+            m_viewerBottom = viewer->bottom;
         }
-        for (const auto& [path, defaultName] : pictures) {
-            if (!SkinPicture(path, defaultName))
+        if (const std::optional<CSize>& thumbnail = control.ThumbnailSize()) {
+            m_thumbnailWidth = thumbnail->cx;
+            m_thumbnailHeight = thumbnail->cy;
+        }
+        for (const CSkinControlPictures::Picture& picture : control.Pictures()) {
+            if (!SkinPicture(picture.path, picture.defaultName))
                 return false;
         }
     }

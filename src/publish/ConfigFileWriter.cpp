@@ -6,7 +6,10 @@
 #include "res/ResourceLibrary.h"
 #include "services/MessageBoxes.h"
 #include "services/PathUtilities.h"
+#include "xml/ActionKind.h"
 #include "xml/SchemaClasses.h"
+#include "xml/SizeMode.h"
+#include "xml/TextAlign.h"
 
 #include <cmath>
 
@@ -29,6 +32,12 @@ CString Indexed(const char* prefix, int index, const char* key = "")
     CString text;
     text.Format("%s%d%s", prefix, index, key);
     return text;
+}
+
+// A control whose width or height is below one pixel is not published.
+bool Visible(CSizeType size)
+{
+    return size.GetWidth() >= 1 && size.GetHeight() >= 1;
 }
 
 } // namespace
@@ -76,6 +85,51 @@ CString ConfigFloat(float value)
     CString text;
     text.Format("%g", static_cast<double>(value));
     return text;
+}
+
+CString ConfigProjection(EProjectionKind kind)
+{
+    switch (ShownProjection(kind)) {
+    case EProjectionKind::Sphere: return "sphere";
+    case EProjectionKind::Cylinder: return "cylinder";
+    case EProjectionKind::Flat: break;
+    }
+    return "flat";
+}
+
+CString ConfigTransition(ELoadingMode mode)
+{
+    switch (mode) {
+    case ELoadingMode::Fade: return "fade";
+    case ELoadingMode::Zoom: return "zoom";
+    case ELoadingMode::Blinds: break;
+    }
+    return "blinds";
+}
+
+CString ConfigImageMode(ESizeMode mode)
+{
+    return mode == ESizeMode::Actual || mode == ESizeMode::FitPicture ? "original" : "stretch";
+}
+
+CString ConfigButtonAlign(ETextAlign align)
+{
+    switch (align) {
+    case ETextAlign::Left: return "left";
+    case ETextAlign::Right: return "right";
+    case ETextAlign::Center: break;
+    }
+    return "center";
+}
+
+CString ConfigTextAlign(ETextAlign align)
+{
+    switch (align) {
+    case ETextAlign::Right: return "right";
+    case ETextAlign::Center: return "center";
+    case ETextAlign::Left: break;
+    }
+    return "left";
 }
 
 CString BrowserTarget(int target)
@@ -239,15 +293,14 @@ void CConfigFileWriter::WriteScenes()
     for (int i = 0; i < count; ++i) {
         CSceneType scene = scenes.GetSceneAt(i);
         const CString s = Indexed("s", i);
-        const int type = scene.GetImageType();
-        buffer.Line(s + ".type", type == 0 ? "sphere" : type == 1 ? "cylinder" : "flat");
+        const EProjectionKind type = FromFileValue<EProjectionKind>(scene.GetImageType());
+        buffer.Line(s + ".type", ConfigProjection(type));
         m_publisher.SceneTypes().push_back(type);
         buffer.Line(s + ".name", scene.GetSceneName());
         const int sound = m_publisher.FindAudioFile(scene.GetSceneSound());
         if (sound != -1)
             buffer.Line(s + ".sound", Int(sound));
-        const int mode = scene.GetLoadingMode();
-        buffer.Line(s + ".transitioneffect", mode == 0 ? "fade" : mode == 1 ? "zoom" : "blinds");
+        buffer.Line(s + ".transitioneffect", ConfigTransition(FromFileValue<ELoadingMode>(scene.GetLoadingMode())));
         const CString description = scene.GetSceneDescription();
         const CString escaped = CAppletPublisher::EscapeLineBreaks(description, description.GetLength());
         if (!escaped.IsEmpty())
@@ -313,8 +366,8 @@ void CConfigFileWriter::WriteTourPaths()
             buffer.Line(f + ".v", ConfigFloat(frame.GetPan()) + ", " + ConfigFloat(frame.GetTilt()) + ", " +
                                       ConfigFloat(frame.GetFov()));
             const auto& types = m_publisher.SceneTypes();
-            const bool flat =
-                scene >= 0 && scene < static_cast<int>(types.size()) && types[scene] != 0 && types[scene] != 1;
+            const bool flat = scene >= 0 && scene < static_cast<int>(types.size()) &&
+                              ShownProjection(types[scene]) == EProjectionKind::Flat;
             if (flat)
                 continue;
             bool zoomInPlace = false;
@@ -336,250 +389,267 @@ void CConfigFileWriter::WriteTourPaths()
 void CConfigFileWriter::WriteSkin()
 {
     CSkinType skin = m_publisher.GetProject()->GetSkin();
-    const int total = skin.GetSkinElementCount();
-    for (int i = 0; i < total; ++i) {
-        CSkinElementType element = skin.GetSkinElementAt(i);
-        WriteControl(element, total);
-    }
+    m_controlCount = skin.GetSkinElementCount();
+    // An entry that holds several kinds writes the first in schema order.
+    for (int i = 0; i < m_controlCount; ++i)
+        VisitFirstSkinControl(skin.GetSkinElementAt(i), *this);
 }
 
-void CConfigFileWriter::WriteImageAction(Buffer& buffer, const CString& prefix, int kind, const CString& imagePath,
-                                         const CString& href, int target)
+void CConfigFileWriter::WriteImageAction(Buffer& buffer, const CString& prefix, CActionType action)
 {
-    if (kind == 0 || kind == 1) {
+    // Every child is read, whichever the kind: a document without one fails.
+    const EActionKind kind = FromFileValue<EActionKind>(action.GetKind());
+    const CString imagePath = action.GetActionImagePath();
+    const CString href = action.GetHref();
+    const int target = action.GetTargetKind();
+    if (kind == EActionKind::PanoramaScene || kind == EActionKind::FlatScene) {
         const int scene = m_publisher.FindSceneImagePath(imagePath);
         if (scene != -1)
             buffer.Line(prefix + ".action", "playpano(" + Int(scene) + ")");
-    } else if (kind == 2 && target >= 0 && target <= 3) {
+    } else if (kind == EActionKind::WebAddress && target >= 0 && target <= 3) {
         buffer.Line(prefix + ".action", "openurl(" + href + ", " + BrowserTarget(target) + ")");
     }
 }
 
-void CConfigFileWriter::WriteControl(CSkinElementType& element, int total)
+void CConfigFileWriter::VisitWindow(CWindowControlType& window)
 {
-    // A control whose size is empty writes nothing and takes no z number.
-    const auto visible = [](CSizeType size) { return size.GetWidth() >= 1 && size.GetHeight() >= 1; };
-
-    if (element.GetWindowCount() == 1) {
-        CWindowControlType window = element.GetWindow();
-        PublishedLine(m_main, "skin.bgimg", window.GetBackImage());
-        const std::pair<const char*, CScrollbarType> bars[] = {{"hsbar", window.GetHScrollbar()},
-                                                               {"vsbar", window.GetVScrollbar()}};
-        for (const auto& [name, constBar] : bars) {
-            CScrollbarType bar = constBar;
-            const CString prefix(name);
-            m_main.Line(prefix + ".bgcolor", ConfigColor(bar.GetBackColor()));
-            PublishedLine(m_main, prefix + ".bar.img", bar.GetBarImage());
-            PublishedLine(m_main, prefix + ".bar.mouseoverimg", bar.GetMOImage());
-            PublishedLine(m_main, prefix + ".bar.mousedownimg", bar.GetMDImage());
-        }
-    } else if (element.GetViewerCount() == 1) {
-        CViewerControlType viewer = element.GetViewer();
-        if (!visible(viewer.GetSize()))
-            return;
-        m_viewer.Line("viewer.z", Int(NextZ(total)));
-        m_viewer.Line("viewer.bounds", ConfigBounds(viewer.GetPosition(), viewer.GetSize()));
-        m_viewer.Line("viewer.bgcolor", ConfigColor(viewer.GetBackColor()));
-        PublishedLine(m_viewer, "viewer.frame", viewer.GetMaskImage());
-    } else if (element.GetMapCount() == 1) {
-        CMapControlType map = element.GetMap();
-        if (!visible(map.GetSize()))
-            return;
-        m_main.Line("map.z", Int(NextZ(total)));
-        m_main.Line("map.bounds", ConfigBounds(map.GetPosition(), map.GetSize()));
-        m_main.Line("map.bgcolor", ConfigColor(map.GetBackColor()));
-        m_main.Line("map.bordercolor", ConfigColor(map.GetBorderColor()));
-        WriteMap("map", total);
-    } else if (element.GetImageSetCount() == 1) {
-        CImageControlType image = element.GetImageSet();
-        if (!visible(image.GetSize()))
-            return;
-        const CString prefix = Indexed("2d", m_imageCount++);
-        m_images.Line(prefix + ".z", Int(NextZ(total)));
-        m_images.Line(prefix + ".bounds", ConfigBounds(image.GetPosition(), image.GetSize()));
-        const int mode = image.GetSizeMode();
-        m_images.Line(prefix + ".mode", mode == 0 || mode == 1 ? "original" : "stretch");
-        PublishedLine(m_images, prefix + ".img", image.GetImage());
-        CActionType action = image.GetAction();
-        WriteImageAction(m_images, prefix, action.GetKind(), action.GetActionImagePath(), action.GetHref(),
-                         action.GetTargetKind());
-    } else if (element.GetListboxCount() == 1) {
-        CListboxControlType list = element.GetListbox();
-        if (!visible(list.GetSize()))
-            return;
-        m_main.Line("list.z", Int(NextZ(total)));
-        m_main.Line("list.bounds", ConfigBounds(list.GetPosition(), list.GetSize()));
-        m_main.Line("list.bgcolor", ConfigColor(list.GetBackColor()));
-        m_main.Line("list.text.font", ConfigFont(list.GetTextFont()));
-        m_main.Line("list.text.color", ConfigColor(list.GetTextColor()));
-        m_main.Line("list.text.mouseovercolor", ConfigColor(list.GetTextMOColor()));
-        m_main.Line("list.text.mousedowncolor", ConfigColor(list.GetTextMDColor()));
-        m_main.Line("list.bordercolor", ConfigColor(list.GetBorderColor()));
-    } else if (element.GetComboboxCount() == 1) {
-        CComboboxControlType combo = element.GetCombobox();
-        if (!visible(combo.GetSize()))
-            return;
-        CButtonImageType button = combo.GetButtonImage();
-        m_main.Line("cbb.z", Int(NextZ(total)));
-        m_main.Line("cbb.bounds", ConfigBounds(combo.GetPosition(), combo.GetSize()));
-        m_main.Line("cbb.bgcolor", ConfigColor(ComboboxOnButtonImage(button).GetBackColor()));
-        m_main.Line("cbb.text.font", ConfigFont(combo.GetTextFont()));
-        m_main.Line("cbb.text.color", ConfigColor(combo.GetTextColor()));
-        m_main.Line("cbb.text.mouseovercolor", ConfigColor(combo.GetTextMOColor()));
-        m_main.Line("cbb.text.mousedowncolor", ConfigColor(combo.GetTextMDColor()));
-        PublishedLine(m_main, "cbb.btn.img", button.GetImage());
-        PublishedLine(m_main, "cbb.btn.mouseoverimg", button.GetMOImage());
-        PublishedLine(m_main, "cbb.btn.mousedownimg", button.GetMDImage());
-        m_main.Line("cbb.bordercolor", ConfigColor(combo.GetBorderColor()));
-    } else if (element.GetButtonSetCount() == 1) {
-        CButtonControlType button = element.GetButtonSet();
-        CSizeType size = button.GetSize();
-        if (!visible(size))
-            return;
-        CLocationType position = button.GetPosition();
-        const int x = position.GetX();
-        const int y = position.GetY();
-        const bool onViewer = x >= m_publisher.ViewerLeft() && x < m_publisher.ViewerRight() &&
-                              y >= m_publisher.ViewerTop() && y < m_publisher.ViewerBottom();
-        Buffer& buffer = onViewer ? m_viewerHotspots : m_buttons;
-        CString prefix;
-        if (onViewer) {
-            prefix = Indexed("viewer.hs", m_viewerHotspotCount++);
-            CString bounds;
-            bounds.Format("%d, %d, %d, %d", x - m_publisher.ViewerLeft(), y - m_publisher.ViewerTop(),
-                          static_cast<int>(size.GetWidth()), static_cast<int>(size.GetHeight()));
-            buffer.Line(prefix + ".bounds", bounds);
-        } else {
-            prefix = Indexed("btn", m_buttonCount++);
-            buffer.Line(prefix + ".z", Int(NextZ(total)));
-            buffer.Line(prefix + ".bounds", ConfigBounds(position, size));
-        }
-        buffer.Line(prefix + ".style", button.GetButtonEffect() ? "button" : "static");
-        const CString text = button.GetText();
-        if (!text.IsEmpty())
-            buffer.Line(prefix + ".text", text);
-        const int align = button.GetTextAlign();
-        buffer.Line(prefix + ".text.align", align == 0 ? "left" : align == 2 ? "right" : "center");
-        buffer.Line(prefix + ".text.font", ConfigFont(button.GetTextFont()));
-        buffer.Line(prefix + ".text.color", ConfigColor(button.GetColor()));
-        const CString hint = button.GetHint();
-        if (!hint.IsEmpty())
-            buffer.Line(prefix + ".hint.text", hint);
-        buffer.Line(prefix + ".hint.bgcolor", ConfigColor(button.GetHintColor()));
-        PublishedLine(buffer, prefix + ".img", button.GetImage());
-        PublishedLine(buffer, prefix + ".mouseoverimg", button.GetMOImage());
-        PublishedLine(buffer, prefix + ".mousedownimg", button.GetMDImage());
-        static constexpr const char* kActions[] = {nullptr,  "left",    "right",       "up",       "down",
-                                                   "zoomin", "zoomout", "forward",     "backward", "reset",
-                                                   nullptr,  "stop",    "closewindow", "mute",     "showhelp"};
-        const int action = button.GetButtonAction();
-        if (action >= 1 && action <= 14 && kActions[action]) {
-            buffer.Line(prefix + ".action", kActions[action]);
-        } else if (action == 15) {
-            CString target = button.GetTarget();
-            if (target != "_blank" && target != "_parent" && target != "_self")
-                target = "_top";
-            buffer.Line(prefix + ".action", "openurl(" + CString(button.GetHref()) + ", " + target + ")");
-        } else if (action == 16) {
-            const int path = m_publisher.FindPathName(button.GetTourPath());
-            if (path != -1)
-                buffer.Line(prefix + ".action", "playpath(" + Int(path) + ")");
-        } else if (action == 17) {
-            const int scene = m_publisher.FindSceneImagePath(button.GetLinkImage());
-            if (scene != -1)
-                buffer.Line(prefix + ".action", "playpano(" + Int(scene) + ")");
-        }
-    } else if (element.GetThumbnailCount() == 1) {
-        CThumbnailControlType bar = element.GetThumbnail();
-        if (!visible(bar.GetSize()))
-            return;
-        m_main.Line("tb.z", Int(NextZ(total)));
-        m_main.Line("tb.bounds", ConfigBounds(bar.GetPosition(), bar.GetSize()));
-        m_main.Line("tb.bgcolor", ConfigColor(bar.GetBackColor()));
-        m_main.Line("tb.selectbordercolor", ConfigColor(bar.GetSelectColor()));
-        m_main.Line("tb.mouseoverbordercolor", ConfigColor(bar.GetMOSelectColor()));
-        m_main.Line("tb.mousedownbordercolor", ConfigColor(bar.GetMDSelectColor()));
-        m_main.Line("tb.mode", bar.GetLineMode() ? "singleline" : "multiline");
-        m_main.Line("tb.showname", Bool(bar.GetSceneNameVisible()));
-        m_main.Line("tb.labelcolor", ConfigColor(bar.GetSceneNameColor()));
-        CString nail;
-        nail.Format("%d, %d", static_cast<int>(bar.GetElementWidth()), static_cast<int>(bar.GetElementHeight()));
-        m_main.Line("tb.nailsize", nail);
-        m_main.Line("tb.bordercolor", ConfigColor(bar.GetBorderColor()));
-    } else if (element.GetAgentInfoCount() == 1) {
-        CAgentInfoControlType agent = element.GetAgentInfo();
-        if (!visible(agent.GetSize()))
-            return;
-        m_main.Line("agentinfo.z", Int(NextZ(total)));
-        m_main.Line("agentinfo.bounds", ConfigBounds(agent.GetPosition(), agent.GetSize()));
-        m_main.Line("agentinfo.layout", agent.GetLayout() ? "horizontal" : "vertical");
-        PublishedLine(m_main, "agentinfo.img", agent.GetAgentImage());
-        const std::pair<const char*, CString> texts[] = {{"agentinfo.name", agent.GetName()},
-                                                         {"agentinfo.phone", agent.GetPhone()},
-                                                         {"agentinfo.fax", agent.GetFax()},
-                                                         {"agentinfo.mail", agent.GetEmail()},
-                                                         {"agentinfo.website", agent.GetWebsite()}};
-        for (const auto& [key, value] : texts) {
-            if (!value.IsEmpty())
-                m_main.Line(key, value);
-        }
-    } else if (element.GetTextLinkSetCount() == 1) {
-        CTextLinkControlType link = element.GetTextLinkSet();
-        if (!visible(link.GetSize()))
-            return;
-        const CString prefix = Indexed("tl", m_textLinkCount++);
-        m_textLinks.Line(prefix + ".z", Int(NextZ(total)));
-        m_textLinks.Line(prefix + ".bounds", ConfigBounds(link.GetPosition(), link.GetSize()));
-        const CString text = link.GetText();
-        if (!text.IsEmpty())
-            m_textLinks.Line(prefix + ".text", text);
-        const int align = link.GetTextAlign();
-        m_textLinks.Line(prefix + ".text.align", align == 2 ? "right" : align == 6 ? "center" : "left");
-        m_textLinks.Line(prefix + ".text.font", ConfigFont(link.GetTextFont()));
-        m_textLinks.Line(prefix + ".text.color", ConfigColor(link.GetTextColor()));
-        m_textLinks.Line(prefix + ".text.mouseovercolor", ConfigColor(link.GetTextMOColor()));
-        m_textLinks.Line(prefix + ".text.mousedowncolor", ConfigColor(link.GetTextMDColor()));
-        const int behavior = link.GetLinkBehavior();
-        m_textLinks.Line(prefix + ".style", behavior == 0   ? "AlwaysUnderline"
-                                            : behavior == 1 ? "HoverUnderline"
-                                                            : "NeverUnderline");
-        CActionType action = link.GetAction();
-        WriteImageAction(m_textLinks, prefix, action.GetKind(), action.GetActionImagePath(), action.GetHref(),
-                         action.GetTargetKind());
-    } else if (element.GetSceneDescriptionCount() == 1) {
-        CSceneDescriptionControlType description = element.GetSceneDescription();
-        if (!visible(description.GetSize()))
-            return;
-        m_main.Line("scenedes.z", Int(NextZ(total)));
-        m_main.Line("scenedes.bounds", ConfigBounds(description.GetPosition(), description.GetSize()));
-        m_main.Line("scenedes.text.font", ConfigFont(description.GetTextFont()));
-        m_main.Line("scenedes.text.color", ConfigColor(description.GetTextColor()));
-    } else if (element.GetStatusbarCount() == 1) {
-        CStatusbarControlType bar = element.GetStatusbar();
-        if (!visible(bar.GetSize()))
-            return;
-        m_main.Line("statusbar.z", Int(NextZ(total)));
-        m_main.Line("statusbar.bounds", ConfigBounds(bar.GetPosition(), bar.GetSize()));
-        m_main.Line("statusbar.text.font", ConfigFont(bar.GetTextFont()));
-        m_main.Line("statusbar.text.color", ConfigColor(bar.GetTextColor()));
-    } else if (element.GetLabelSetCount() == 1) {
-        CLabelControlType label = element.GetLabelSet();
-        if (!visible(label.GetSize()))
-            return;
-        const CString prefix = Indexed("lbl", m_labelCount++);
-        m_labels.Line(prefix + ".z", Int(NextZ(total)));
-        m_labels.Line(prefix + ".bounds", ConfigBounds(label.GetPosition(), label.GetSize()));
-        const CString text = label.GetText();
-        if (!text.IsEmpty())
-            m_labels.Line(prefix + ".text", text);
-        const int align = label.GetTextAlign();
-        m_labels.Line(prefix + ".text.align", align == 2 ? "right" : align == 6 ? "center" : "left");
-        m_labels.Line(prefix + ".text.font", ConfigFont(label.GetTextFont()));
-        m_labels.Line(prefix + ".text.color", ConfigColor(label.GetTextColor()));
+    PublishedLine(m_main, "skin.bgimg", window.GetBackImage());
+    const std::pair<const char*, CScrollbarType> bars[] = {{"hsbar", window.GetHScrollbar()},
+                                                           {"vsbar", window.GetVScrollbar()}};
+    for (const auto& [name, constBar] : bars) {
+        CScrollbarType bar = constBar;
+        const CString prefix(name);
+        m_main.Line(prefix + ".bgcolor", ConfigColor(bar.GetBackColor()));
+        PublishedLine(m_main, prefix + ".bar.img", bar.GetBarImage());
+        PublishedLine(m_main, prefix + ".bar.mouseoverimg", bar.GetMOImage());
+        PublishedLine(m_main, prefix + ".bar.mousedownimg", bar.GetMDImage());
     }
 }
 
-void CConfigFileWriter::WriteMap(const CString& prefix, int /*total*/)
+void CConfigFileWriter::VisitViewer(CViewerControlType& viewer)
+{
+    if (!Visible(viewer.GetSize()))
+        return;
+    m_viewer.Line("viewer.z", Int(NextZ()));
+    m_viewer.Line("viewer.bounds", ConfigBounds(viewer.GetPosition(), viewer.GetSize()));
+    m_viewer.Line("viewer.bgcolor", ConfigColor(viewer.GetBackColor()));
+    PublishedLine(m_viewer, "viewer.frame", viewer.GetMaskImage());
+}
+
+void CConfigFileWriter::VisitMap(CMapControlType& map)
+{
+    if (!Visible(map.GetSize()))
+        return;
+    m_main.Line("map.z", Int(NextZ()));
+    m_main.Line("map.bounds", ConfigBounds(map.GetPosition(), map.GetSize()));
+    m_main.Line("map.bgcolor", ConfigColor(map.GetBackColor()));
+    m_main.Line("map.bordercolor", ConfigColor(map.GetBorderColor()));
+    WriteMap("map");
+}
+
+void CConfigFileWriter::VisitImageSet(CImageControlType& image)
+{
+    if (!Visible(image.GetSize()))
+        return;
+    const CString prefix = Indexed("2d", m_imageCount++);
+    m_images.Line(prefix + ".z", Int(NextZ()));
+    m_images.Line(prefix + ".bounds", ConfigBounds(image.GetPosition(), image.GetSize()));
+    m_images.Line(prefix + ".mode", ConfigImageMode(FromFileValue<ESizeMode>(image.GetSizeMode())));
+    PublishedLine(m_images, prefix + ".img", image.GetImage());
+    WriteImageAction(m_images, prefix, image.GetAction());
+}
+
+void CConfigFileWriter::VisitListbox(CListboxControlType& list)
+{
+    if (!Visible(list.GetSize()))
+        return;
+    m_main.Line("list.z", Int(NextZ()));
+    m_main.Line("list.bounds", ConfigBounds(list.GetPosition(), list.GetSize()));
+    m_main.Line("list.bgcolor", ConfigColor(list.GetBackColor()));
+    m_main.Line("list.text.font", ConfigFont(list.GetTextFont()));
+    m_main.Line("list.text.color", ConfigColor(list.GetTextColor()));
+    m_main.Line("list.text.mouseovercolor", ConfigColor(list.GetTextMOColor()));
+    m_main.Line("list.text.mousedowncolor", ConfigColor(list.GetTextMDColor()));
+    m_main.Line("list.bordercolor", ConfigColor(list.GetBorderColor()));
+}
+
+void CConfigFileWriter::VisitCombobox(CComboboxControlType& combo)
+{
+    if (!Visible(combo.GetSize()))
+        return;
+    CButtonImageType button = combo.GetButtonImage();
+    m_main.Line("cbb.z", Int(NextZ()));
+    m_main.Line("cbb.bounds", ConfigBounds(combo.GetPosition(), combo.GetSize()));
+    m_main.Line("cbb.bgcolor", ConfigColor(ComboboxOnButtonImage(button).GetBackColor()));
+    m_main.Line("cbb.text.font", ConfigFont(combo.GetTextFont()));
+    m_main.Line("cbb.text.color", ConfigColor(combo.GetTextColor()));
+    m_main.Line("cbb.text.mouseovercolor", ConfigColor(combo.GetTextMOColor()));
+    m_main.Line("cbb.text.mousedowncolor", ConfigColor(combo.GetTextMDColor()));
+    PublishedLine(m_main, "cbb.btn.img", button.GetImage());
+    PublishedLine(m_main, "cbb.btn.mouseoverimg", button.GetMOImage());
+    PublishedLine(m_main, "cbb.btn.mousedownimg", button.GetMDImage());
+    m_main.Line("cbb.bordercolor", ConfigColor(combo.GetBorderColor()));
+}
+
+void CConfigFileWriter::VisitButtonSet(CButtonControlType& button)
+{
+    CSizeType size = button.GetSize();
+    if (!Visible(size))
+        return;
+    CLocationType position = button.GetPosition();
+    const int x = position.GetX();
+    const int y = position.GetY();
+    const bool onViewer = x >= m_publisher.ViewerLeft() && x < m_publisher.ViewerRight() &&
+                          y >= m_publisher.ViewerTop() && y < m_publisher.ViewerBottom();
+    Buffer& buffer = onViewer ? m_viewerHotspots : m_buttons;
+    CString prefix;
+    if (onViewer) {
+        prefix = Indexed("viewer.hs", m_viewerHotspotCount++);
+        CString bounds;
+        bounds.Format("%d, %d, %d, %d", x - m_publisher.ViewerLeft(), y - m_publisher.ViewerTop(),
+                      static_cast<int>(size.GetWidth()), static_cast<int>(size.GetHeight()));
+        buffer.Line(prefix + ".bounds", bounds);
+    } else {
+        prefix = Indexed("btn", m_buttonCount++);
+        buffer.Line(prefix + ".z", Int(NextZ()));
+        buffer.Line(prefix + ".bounds", ConfigBounds(position, size));
+    }
+    buffer.Line(prefix + ".style", button.GetButtonEffect() ? "button" : "static");
+    const CString text = button.GetText();
+    if (!text.IsEmpty())
+        buffer.Line(prefix + ".text", text);
+    buffer.Line(prefix + ".text.align", ConfigButtonAlign(FromFileValue<ETextAlign>(button.GetTextAlign())));
+    buffer.Line(prefix + ".text.font", ConfigFont(button.GetTextFont()));
+    buffer.Line(prefix + ".text.color", ConfigColor(button.GetColor()));
+    const CString hint = button.GetHint();
+    if (!hint.IsEmpty())
+        buffer.Line(prefix + ".hint.text", hint);
+    buffer.Line(prefix + ".hint.bgcolor", ConfigColor(button.GetHintColor()));
+    PublishedLine(buffer, prefix + ".img", button.GetImage());
+    PublishedLine(buffer, prefix + ".mouseoverimg", button.GetMOImage());
+    PublishedLine(buffer, prefix + ".mousedownimg", button.GetMDImage());
+    WriteButtonAction(buffer, prefix, button);
+}
+
+void CConfigFileWriter::WriteButtonAction(Buffer& buffer, const CString& prefix, CButtonControlType& button)
+{
+    static constexpr const char* kActions[] = {nullptr,  "left",    "right",       "up",       "down",
+                                               "zoomin", "zoomout", "forward",     "backward", "reset",
+                                               nullptr,  "stop",    "closewindow", "mute",     "showhelp"};
+    const int action = button.GetButtonAction();
+    if (action >= 1 && action <= 14 && kActions[action]) {
+        buffer.Line(prefix + ".action", kActions[action]);
+    } else if (action == 15) {
+        CString target = button.GetTarget();
+        if (target != "_blank" && target != "_parent" && target != "_self")
+            target = "_top";
+        buffer.Line(prefix + ".action", "openurl(" + CString(button.GetHref()) + ", " + target + ")");
+    } else if (action == 16) {
+        const int path = m_publisher.FindPathName(button.GetTourPath());
+        if (path != -1)
+            buffer.Line(prefix + ".action", "playpath(" + Int(path) + ")");
+    } else if (action == 17) {
+        const int scene = m_publisher.FindSceneImagePath(button.GetLinkImage());
+        if (scene != -1)
+            buffer.Line(prefix + ".action", "playpano(" + Int(scene) + ")");
+    }
+}
+
+void CConfigFileWriter::VisitThumbnail(CThumbnailControlType& bar)
+{
+    if (!Visible(bar.GetSize()))
+        return;
+    m_main.Line("tb.z", Int(NextZ()));
+    m_main.Line("tb.bounds", ConfigBounds(bar.GetPosition(), bar.GetSize()));
+    m_main.Line("tb.bgcolor", ConfigColor(bar.GetBackColor()));
+    m_main.Line("tb.selectbordercolor", ConfigColor(bar.GetSelectColor()));
+    m_main.Line("tb.mouseoverbordercolor", ConfigColor(bar.GetMOSelectColor()));
+    m_main.Line("tb.mousedownbordercolor", ConfigColor(bar.GetMDSelectColor()));
+    m_main.Line("tb.mode", bar.GetLineMode() ? "singleline" : "multiline");
+    m_main.Line("tb.showname", Bool(bar.GetSceneNameVisible()));
+    m_main.Line("tb.labelcolor", ConfigColor(bar.GetSceneNameColor()));
+    CString nail;
+    nail.Format("%d, %d", static_cast<int>(bar.GetElementWidth()), static_cast<int>(bar.GetElementHeight()));
+    m_main.Line("tb.nailsize", nail);
+    m_main.Line("tb.bordercolor", ConfigColor(bar.GetBorderColor()));
+}
+
+void CConfigFileWriter::VisitAgentInfo(CAgentInfoControlType& agent)
+{
+    if (!Visible(agent.GetSize()))
+        return;
+    m_main.Line("agentinfo.z", Int(NextZ()));
+    m_main.Line("agentinfo.bounds", ConfigBounds(agent.GetPosition(), agent.GetSize()));
+    m_main.Line("agentinfo.layout", agent.GetLayout() ? "horizontal" : "vertical");
+    PublishedLine(m_main, "agentinfo.img", agent.GetAgentImage());
+    const std::pair<const char*, CString> texts[] = {{"agentinfo.name", agent.GetName()},
+                                                     {"agentinfo.phone", agent.GetPhone()},
+                                                     {"agentinfo.fax", agent.GetFax()},
+                                                     {"agentinfo.mail", agent.GetEmail()},
+                                                     {"agentinfo.website", agent.GetWebsite()}};
+    for (const auto& [key, value] : texts) {
+        if (!value.IsEmpty())
+            m_main.Line(key, value);
+    }
+}
+
+template <class Text>
+void CConfigFileWriter::WriteTextLines(Buffer& buffer, const CString& prefix, Text& text)
+{
+    buffer.Line(prefix + ".z", Int(NextZ()));
+    buffer.Line(prefix + ".bounds", ConfigBounds(text.GetPosition(), text.GetSize()));
+    const CString shown = text.GetText();
+    if (!shown.IsEmpty())
+        buffer.Line(prefix + ".text", shown);
+    buffer.Line(prefix + ".text.align", ConfigTextAlign(FromFileValue<ETextAlign>(text.GetTextAlign())));
+    buffer.Line(prefix + ".text.font", ConfigFont(text.GetTextFont()));
+    buffer.Line(prefix + ".text.color", ConfigColor(text.GetTextColor()));
+}
+
+void CConfigFileWriter::VisitTextLinkSet(CTextLinkControlType& link)
+{
+    if (!Visible(link.GetSize()))
+        return;
+    const CString prefix = Indexed("tl", m_textLinkCount++);
+    WriteTextLines(m_textLinks, prefix, link);
+    m_textLinks.Line(prefix + ".text.mouseovercolor", ConfigColor(link.GetTextMOColor()));
+    m_textLinks.Line(prefix + ".text.mousedowncolor", ConfigColor(link.GetTextMDColor()));
+    const int behavior = link.GetLinkBehavior();
+    m_textLinks.Line(prefix + ".style", behavior == 0   ? "AlwaysUnderline"
+                                        : behavior == 1 ? "HoverUnderline"
+                                                        : "NeverUnderline");
+    WriteImageAction(m_textLinks, prefix, link.GetAction());
+}
+
+template <class Panel>
+void CConfigFileWriter::WriteTextPanel(const CString& name, Panel& panel)
+{
+    if (!Visible(panel.GetSize()))
+        return;
+    m_main.Line(name + ".z", Int(NextZ()));
+    m_main.Line(name + ".bounds", ConfigBounds(panel.GetPosition(), panel.GetSize()));
+    m_main.Line(name + ".text.font", ConfigFont(panel.GetTextFont()));
+    m_main.Line(name + ".text.color", ConfigColor(panel.GetTextColor()));
+}
+
+void CConfigFileWriter::VisitSceneDescription(CSceneDescriptionControlType& description)
+{
+    WriteTextPanel("scenedes", description);
+}
+
+void CConfigFileWriter::VisitStatusbar(CStatusbarControlType& bar)
+{
+    WriteTextPanel("statusbar", bar);
+}
+
+void CConfigFileWriter::VisitLabelSet(CLabelControlType& label)
+{
+    if (!Visible(label.GetSize()))
+        return;
+    WriteTextLines(m_labels, Indexed("lbl", m_labelCount++), label);
+}
+
+void CConfigFileWriter::WriteMap(const CString& prefix)
 {
     CMapType map = m_publisher.GetProject()->GetMap();
     PublishedLine(m_main, prefix + ".img", map.GetFilePath());

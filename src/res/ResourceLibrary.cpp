@@ -55,31 +55,44 @@ std::unique_ptr<CResourceLibrary> CResourceLibrary::FromFiles(const std::map<std
     return CResourceLibraryReader(source, origin).Read();
 }
 
+template <typename T>
+const T* CResourceLibrary::Counted(const T* found) const
+{
+    if (!found)
+        ++m_quietMisses;
+    return found;
+}
+
+const CPictureResource* CResourceLibrary::LookUpPicture(const std::string& key) const
+{
+    return FindIn(m_pictures, key);
+}
+
 const CString* CResourceLibrary::FindString(int id) const
 {
-    return FindIn(m_strings, id);
+    return Counted(FindIn(m_strings, id));
 }
 const CDialogTemplate* CResourceLibrary::FindDialog(int id) const
 {
-    return FindIn(m_dialogs, id);
+    return Counted(FindIn(m_dialogs, id));
 }
 const CMenuTemplate* CResourceLibrary::FindMenu(int id) const
 {
-    return FindIn(m_menus, id);
+    return Counted(FindIn(m_menus, id));
 }
 const CToolbarTemplate* CResourceLibrary::FindToolbar(int id) const
 {
-    return FindIn(m_toolbars, id);
+    return Counted(FindIn(m_toolbars, id));
 }
 
 const CPictureResource* CResourceLibrary::FindPicture(const std::string& kind, int id) const
 {
-    return FindIn(m_pictures, ResourceKey(kind, id));
+    return Counted(LookUpPicture(ResourceKey(kind, id)));
 }
 
 const CPictureResource* CResourceLibrary::FindPicture(const std::string& kind, const std::string& name) const
 {
-    return FindIn(m_pictures, ResourceKey(kind, name));
+    return Counted(LookUpPicture(ResourceKey(kind, name)));
 }
 
 const std::string* CResourceLibrary::FindData(const std::string& type, int id) const
@@ -90,37 +103,37 @@ const std::string* CResourceLibrary::FindData(const std::string& type, int id) c
 
 const CString& CResourceLibrary::GetString(int id) const
 {
-    return Required(FindString(id), "string " + std::to_string(id), m_name);
+    return Required(FindIn(m_strings, id), "string " + std::to_string(id), m_name);
 }
 
 const CDialogTemplate& CResourceLibrary::GetDialog(int id) const
 {
-    return Required(FindDialog(id), "dialog " + std::to_string(id), m_name);
+    return Required(FindIn(m_dialogs, id), "dialog " + std::to_string(id), m_name);
 }
 
 const CMenuTemplate& CResourceLibrary::GetMenu(int id) const
 {
-    return Required(FindMenu(id), "menu " + std::to_string(id), m_name);
+    return Required(FindIn(m_menus, id), "menu " + std::to_string(id), m_name);
 }
 
 const CToolbarTemplate& CResourceLibrary::GetToolbar(int id) const
 {
-    return Required(FindToolbar(id), "toolbar " + std::to_string(id), m_name);
+    return Required(FindIn(m_toolbars, id), "toolbar " + std::to_string(id), m_name);
 }
 
 const CPictureResource& CResourceLibrary::GetPicture(const std::string& kind, int id) const
 {
-    return Required(FindPicture(kind, id), kind + " " + std::to_string(id), m_name);
+    return Required(LookUpPicture(ResourceKey(kind, id)), kind + " " + std::to_string(id), m_name);
 }
 
 const CPictureResource& CResourceLibrary::GetPicture(const std::string& kind, const std::string& name) const
 {
-    return Required(FindPicture(kind, name), kind + " " + name, m_name);
+    return Required(LookUpPicture(ResourceKey(kind, name)), kind + " " + name, m_name);
 }
 
 const std::string& CResourceLibrary::GetData(const std::string& type, int id) const
 {
-    return Required(FindData(type, id), type + " " + std::to_string(id), m_name);
+    return GetPicture(type, id).bytes;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "base/CString.h"
 #include "res/ResourceTypes.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -21,8 +22,9 @@ public:
 // pictures by id (the format is described in runtime/language/README.md).
 // Lookups come in two forms: Get* throws ResourceError for callers that
 // cannot go on without the resource; Find* returns nullptr for callers that
-// leave a text, control, bitmap or file empty. A loaded library is never
-// changed, so lookups are safe from any thread.
+// leave a text, control, bitmap or file empty, and each Find* that finds
+// nothing is counted. A loaded library is never changed (but for that
+// counter), so lookups are safe from any thread.
 class CResourceLibrary {
 public:
     // Reads the archive at `path`. Throws ResourceError naming the file and
@@ -58,8 +60,17 @@ public:
     const CString& Name() const { return m_name; }
     // Every string, by id; for completeness checks.
     const std::map<int, CString>& Strings() const { return m_strings; }
+    // How many quiet lookups (Find*, and so LoadResString) found nothing
+    // since the library was read: a run that asks for a resource the library
+    // lacks leaves a trace here though nothing failed.
+    long QuietMissCount() const { return m_quietMisses.load(); }
 
 private:
+    template <typename T>
+    const T* Counted(const T* found) const;
+    const CPictureResource* LookUpPicture(const std::string& key) const;
+
+    mutable std::atomic<long> m_quietMisses{0};
     CString m_name;
     std::map<int, CString> m_strings;
     std::map<int, CDialogTemplate> m_dialogs;

@@ -7,6 +7,7 @@
 #include "res/ResourceLibrary.h"
 #include "services/LanguageMenu.h"
 #include "services/MessageBoxes.h"
+#include "services/ServiceStringIds.h"
 #include "services/UserLocale.h"
 
 #include <glib.h>
@@ -21,8 +22,6 @@ constexpr const char* kIniName = "language.ini";
 constexpr const char* kSection = "startup";
 constexpr const char* kLibraryExtension = ".lang";
 constexpr const char* kEnglishLibrary = "English.lang";
-constexpr int kLanguageChangedCaption = 62864;
-constexpr int kLanguageChangedText = 62865;
 
 struct KeyFileDeleter {
     void operator()(GKeyFile* file) const { g_key_file_free(file); }
@@ -272,7 +271,7 @@ bool CLanguageManager::OnLanguageCommand(int commandId) const
     bool changed = index != ReadLastStartup();
     WriteStartup(index);
     if (changed) {
-        ShowMessageBox(kLanguageChangedCaption, kLanguageChangedText, mb::ICONINFORMATION);
+        ShowMessageBox(IDS_LANGUAGE_CHANGED_CAPTION, IDS_LANGUAGE_CHANGED_TEXT, mb::ICONINFORMATION);
     }
     return true;
 }

@@ -2,15 +2,10 @@
 
 #include "base/ShellPath.h"
 #include "res/ResourceLibrary.h"
+#include "services/ServiceStringIds.h"
 
 #include <filesystem>
 #include <system_error>
-
-namespace {
-
-constexpr int kProgramDisplayName = 62775;
-
-} // namespace
 
 CProgramFolders CProgramFolders::FromProgramFolder(const CString& programFolder)
 {
@@ -48,7 +43,7 @@ bool CheckInstallation(const CString& programFolder)
 
 CString MakeWindowTitle(const CString& name)
 {
-    CString title = LoadResString(kProgramDisplayName);
+    CString title = LoadResString(IDS_PROGRAM_NAME);
     if (!name.IsEmpty())
         title += "-" + name;
     return title;

@@ -2,6 +2,7 @@
 
 #include "services/MessageBoxes.h"
 #include "services/ProgramFolders.h"
+#include "services/ServiceStringIds.h"
 
 #include <cstdio>
 
@@ -10,18 +11,11 @@ const char* const kMainFrameMissingText =
     "the main menu or the tool bar (resource 128). Please reinstall Quillmarch.";
 const char* const kMainFrameMissingCaption = "Quillmarch";
 
-namespace {
-
-constexpr int kInstallationCaption = 62777;
-constexpr int kInstallationText = 62778;
-
-} // namespace
-
 bool ConfirmInstallation(const CString& programFolder, CWnd* owner)
 {
     if (CheckInstallation(programFolder))
         return true;
-    ShowMessageBox(kInstallationCaption, kInstallationText, mb::OK | mb::ICONERROR, owner);
+    ShowMessageBox(IDS_INSTALLATION_CAPTION, IDS_INSTALLATION_TEXT, mb::OK | mb::ICONERROR, owner);
     return false;
 }
 

@@ -134,7 +134,7 @@ CString CButtonSetElement::KindHint(int kind)
         return LoadResString(IDS_BUTTON_HINT_FIRST + kind - 1);
     }
     if (kind > kPlainKind && kind <= CButtonKindCounters::kKinds) {
-        return LoadResString(IDS_BUTTON_HINT_AFTER_PLAIN + kind - kPlainKind - 1);
+        return LoadResString(IDS_BUTTON_LATER_HINT_FIRST + kind - kPlainKind - 1);
     }
     return {};
 }
@@ -235,7 +235,7 @@ void CButtonSetElement::Draw(CDC& dc)
             DrawPictureCentred(dc, m_picture);
         }
     }
-    DrawText(dc, static_cast<unsigned>(m_textAlign), m_color, m_text, &m_fontHandle);
+    DrawText(dc, TextAlignFlags(m_textAlign), m_color, m_text, &m_fontHandle);
     if (m_buttonEffect) {
         dc.DrawEdge(GetBounds(), EDGE_RAISED, BF_RECT);
     }

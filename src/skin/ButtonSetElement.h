@@ -6,6 +6,7 @@
 #include "skin/SkinField.h"
 #include "skin/TabledSkinElement.h"
 #include "surface/SkinElement.h"
+#include "xml/TextAlign.h"
 
 // A button of the tour window: one of 17 kinds, each with its own running
 // number, a caption, pictures for three states and an action that depends
@@ -57,8 +58,8 @@ public:
     void SetButtonEffect(bool raised) { m_buttonEffect = raised; }
     const CString& GetText() const { return m_text; }
     void SetText(const CString& text) { m_text = text; }
-    int GetTextAlign() const { return m_textAlign; }
-    void SetTextAlign(int align) { m_textAlign = align; }
+    ETextAlign GetTextAlign() const { return m_textAlign; }
+    void SetTextAlign(ETextAlign align) { m_textAlign = align; }
     COLORREF GetColor() const { return m_color; }
     void SetColor(COLORREF color) { m_color = color; }
     const CString& GetHint() const { return m_hint; }
@@ -94,7 +95,7 @@ private:
     int m_number = 0;
     bool m_buttonEffect = true;
     CString m_text;
-    int m_textAlign = 6;
+    ETextAlign m_textAlign = ETextAlign::Center;
     COLORREF m_color = 0x000000;
     CString m_hint;
     COLORREF m_hintColor = 0xE1FFFF;

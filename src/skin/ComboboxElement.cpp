@@ -53,7 +53,7 @@ const CSkinKind<CComboboxElement>& CComboboxElement::Kind()
 void CComboboxElement::ReloadResources()
 {
     m_fontHandle = m_font.CreateFont(false);
-    m_buttonPicture.LoadByName(m_image, IDR_COMBO_BUTTON);
+    m_buttonPicture.LoadByName(m_image, IDG_COMBO_BUTTON);
 }
 
 bool CComboboxElement::Accept(CSkinElementVisitor& visitor)

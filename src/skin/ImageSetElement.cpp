@@ -14,11 +14,11 @@ const CSkinKind<CImageSetElement>& CImageSetElement::Kind()
     using F = CSkinFields<E>;
     static const auto sizeMode =
         F::Choice(&E::GetSizeMode, &E::SetSizeMode, IDS_IMAGESET_SIZEMODE, IDS_IMAGESET_SIZEMODE_DESC,
-                  {{{IDS_SIZEMODE_ACTUAL, kSizeActual},
-                    {IDS_SIZEMODE_FIT, kSizeFitPicture},
-                    {IDS_SIZEMODE_STRETCH, kSizeStretch}},
-                   kSizeStretch,
-                   true},
+                  CSkinChoices<ESizeMode>{{{IDS_SIZEMODE_ACTUAL, ESizeMode::Actual},
+                                           {IDS_SIZEMODE_FIT, ESizeMode::FitPicture},
+                                           {IDS_SIZEMODE_STRETCH, ESizeMode::Stretch}},
+                                          ESizeMode::Stretch,
+                                          true},
                   &C::AddSizeMode, &C::GetSizeMode);
     static const auto image = F::File(&E::GetImage, &E::SetImage, IDS_IMAGESET_IMAGE, IDS_IMAGESET_IMAGE_DESC,
                                       kClearToUnset, CSkinPathRole::kPicture, &C::AddImage, &C::GetImage);
@@ -104,9 +104,9 @@ void CImageSetElement::Draw(CDC& dc)
         DrawText(dc, TA_CENTER, kStyleColor, GetName(), nullptr);
         return;
     }
-    if (m_sizeMode == kSizeActual) {
+    if (m_sizeMode == ESizeMode::Actual) {
         DrawPicture(dc, m_picture, false);
-    } else if (m_sizeMode == kSizeFitPicture) {
+    } else if (m_sizeMode == ESizeMode::FitPicture) {
         m_picture.Draw(dc, CRect(GetX(), GetY(), GetX() + m_picture.GetWidth(), GetY() + m_picture.GetHeight()));
     } else {
         DrawPicture(dc, m_picture, true);

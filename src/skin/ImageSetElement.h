@@ -5,11 +5,11 @@
 #include "skin/SkinField.h"
 #include "skin/TabledSkinElement.h"
 #include "surface/SkinElement.h"
+#include "xml/SizeMode.h"
 
 // A picture placed on the tour window, numbered per kind, with an optional
-// action. Size mode 1 keeps the picture's own size; 0 draws it unscaled from
-// the top left, cut to the bounds; 2 stretches it. Saved as
-// SkinElement/ImageSet.
+// action, sized by its size mode (a mode outside the three stretches).
+// Saved as SkinElement/ImageSet.
 class CImageSetElement
     : public CTabledSkinElement<CImageSetElement, CImageControlType, &CSkinElementType::AddImageSet> {
 public:
@@ -18,9 +18,6 @@ public:
 
     static constexpr int kDefaultWidth = 50;
     static constexpr int kDefaultHeight = 50;
-    static constexpr int kSizeActual = 0;
-    static constexpr int kSizeFitPicture = 1;
-    static constexpr int kSizeStretch = 2;
 
     // Loads the picture from its path.
     void ReloadResources() override;
@@ -41,23 +38,23 @@ public:
     // Full path; empty for none.
     const CString& GetImage() const { return m_image; }
     void SetImage(const CString& path) { m_image = path; }
-    int GetSizeMode() const { return m_sizeMode; }
-    void SetSizeMode(int mode) { m_sizeMode = mode; }
+    ESizeMode GetSizeMode() const { return m_sizeMode; }
+    void SetSizeMode(ESizeMode mode) { m_sizeMode = mode; }
     const CSkinAction& GetAction() const { return m_action; }
     void SetAction(const CSkinAction& action) { m_action = action; }
-    void SetActionKind(int kind) { m_action.kind = kind; }
+    void SetActionKind(EActionKind kind) { m_action.kind = kind; }
     void SetActionImagePath(const CString& path) { m_action.imagePath = path; }
     void SetActionHref(const CString& href) { m_action.href = href; }
     void SetActionTargetKind(int kind) { m_action.targetKind = kind; }
     const CDisplayPicture& GetPicture() const { return m_picture; }
 
 private:
-    // Size mode 1 with a picture: the size is the picture's.
-    bool KeepsPictureSize() const { return m_sizeMode == kSizeFitPicture && m_picture.IsLoaded(); }
+    // Fitted to a loaded picture: the size is the picture's.
+    bool KeepsPictureSize() const { return m_sizeMode == ESizeMode::FitPicture && m_picture.IsLoaded(); }
 
     CDisplayPicture m_picture;
     CString m_image;
-    int m_sizeMode = kSizeFitPicture;
+    ESizeMode m_sizeMode = ESizeMode::FitPicture;
     CSkinAction m_action;
     int m_number = 0;
 };

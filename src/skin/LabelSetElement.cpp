@@ -27,7 +27,7 @@ const CSkinKind<CLabelSetElement>& CLabelSetElement::Kind()
     return kind;
 }
 
-CLabelSetElement::CLabelSetElement() : CTabledSkinElement(static_cast<int>(TA_LEFT), 0x000000)
+CLabelSetElement::CLabelSetElement() : CTabledSkinElement(ETextAlign::Left, 0x000000)
 {
     MakeFont(false);
 }

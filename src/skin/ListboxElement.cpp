@@ -69,9 +69,9 @@ void CListboxElement::DrawScrollBar(CDC& dc)
 
     CScrollBarLook::DrawTrack(dc, CRect(left, y + 2, x + w - 1, y + h - 1),
                               CScrollBarLook::VerticalTrackColor(GetSkinWindow()));
-    m_scrollBar.DrawArrow(dc, IDR_ARROW_UP, CRect(left, y + 1, right, std::min(y + 18, y + h)));
+    m_scrollBar.DrawArrow(dc, IDG_ARROW_UP, CRect(left, y + 1, right, std::min(y + 18, y + h)));
     int bottomTop = std::max(y + h - 17, y);
-    m_scrollBar.DrawArrow(dc, IDR_ARROW_DOWN, CRect(left, bottomTop, right, std::min(bottomTop + 15, y + h)));
+    m_scrollBar.DrawArrow(dc, IDG_ARROW_DOWN, CRect(left, bottomTop, right, std::min(bottomTop + 15, y + h)));
 
     constexpr float kThumbPlace = 0.382f;
     int thumbTop = std::max(static_cast<int>(static_cast<float>(y) + kThumbPlace * static_cast<float>(h) - 2.0f), y);

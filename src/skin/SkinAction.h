@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/CString.h"
+#include "xml/ActionKind.h"
 
 class CTourProject;
 
@@ -8,7 +9,7 @@ class CTourProject;
 // link row and its sub-dialog edit together. Their meanings are fixed by
 // that dialog and by the tour publisher.
 struct CSkinAction {
-    int kind = 0;
+    EActionKind kind = EActionKind::PanoramaScene;
     CString imagePath;
     CString href;
     int targetKind = 0;

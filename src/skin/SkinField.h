@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -68,13 +69,14 @@ struct CSkinKind {
     std::vector<CSkinXml<E>> xml;
 };
 
-// A choice row over an integer: the text ids of its entries with their
-// values, the value that a text outside the entries reads back as, and
-// whether a value outside the entries shows that fallback's entry (else no
-// entry).
+// A choice row over an integer or a typed number of the files
+// (xml/FileNumber.h): the text ids of its entries with their values, the
+// value that a text outside the entries reads back as, and whether a value
+// outside the entries shows that fallback's entry (else no entry).
+template <class V = int>
 struct CSkinChoices {
-    std::vector<std::pair<int, int>> entries; // text id, value
-    int fallback;
+    std::vector<std::pair<int, V>> entries; // text id, value
+    V fallback;
     bool showFallback = false;
 };
 
@@ -119,9 +121,11 @@ struct CSkinFields {
     template <class C>
     static CSkinField<E> Number(Get<int> get, Set<int> set, int caption, int description, void (C::*add)(CSchemaInt),
                                 CSchemaInt (C::*fetch)() const);
-    template <class C>
-    static CSkinField<E> Choice(Get<int> get, Set<int> set, int caption, int description, CSkinChoices choices,
-                                void (C::*add)(CSchemaInt), CSchemaInt (C::*fetch)() const);
+    // Stored as the value's number; the value's type comes from the choices.
+    template <class C, class V = int>
+    static CSkinField<E> Choice(std::type_identity_t<Get<V>> get, std::type_identity_t<Set<V>> set, int caption,
+                                int description, CSkinChoices<V> choices, void (C::*add)(CSchemaInt),
+                                CSchemaInt (C::*fetch)() const);
     // Two entries: the first reads back as true, anything else as false.
     template <class C>
     static CSkinField<E> Flag(Get<bool> get, Set<bool> set, int caption, int description, int trueText, int falseText,

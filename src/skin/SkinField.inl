@@ -9,6 +9,7 @@
 #include "res/ResourceLibrary.h"
 #include "skin/SkinPaths.h"
 #include "skin/SkinXmlValues.h"
+#include "xml/FileNumber.h"
 
 template <class E>
 template <class C>
@@ -114,13 +115,35 @@ CSkinField<E> CSkinFields<E>::Number(Get<int> get, Set<int> set, int caption, in
             XmlInt(get, set, add, fetch)};
 }
 
+// The number a choice's value is stored as, and the value of a stored number.
+template <class V>
+int StoredChoice(V value)
+{
+    if constexpr (std::is_enum_v<V>) {
+        return FileValue(value);
+    } else {
+        return value;
+    }
+}
+
+template <class V>
+V ChoiceFromStored(int number)
+{
+    if constexpr (std::is_enum_v<V>) {
+        return FromFileValue<V>(number);
+    } else {
+        return number;
+    }
+}
+
 template <class E>
-template <class C>
-CSkinField<E> CSkinFields<E>::Choice(Get<int> get, Set<int> set, int caption, int description, CSkinChoices choices,
-                                     void (C::*add)(CSchemaInt), CSchemaInt (C::*fetch)() const)
+template <class C, class V>
+CSkinField<E> CSkinFields<E>::Choice(std::type_identity_t<Get<V>> get, std::type_identity_t<Set<V>> set, int caption,
+                                     int description, CSkinChoices<V> choices, void (C::*add)(CSchemaInt),
+                                     CSchemaInt (C::*fetch)() const)
 {
     return {{[=](const E& e) {
-                 int value = get(e);
+                 V value = get(e);
                  CString current;
                  std::vector<CString> texts;
                  for (const auto& [textId, entryValue] : choices.entries) {
@@ -140,7 +163,7 @@ CSkinField<E> CSkinFields<E>::Choice(Get<int> get, Set<int> set, int caption, in
              },
              [=](E& e, const CPropertyItem& row) {
                  CString text = row.GetTextValue();
-                 int value = choices.fallback;
+                 V value = choices.fallback;
                  for (const auto& [textId, entryValue] : choices.entries) {
                      if (text == LoadResString(textId)) {
                          value = entryValue;
@@ -149,7 +172,8 @@ CSkinField<E> CSkinFields<E>::Choice(Get<int> get, Set<int> set, int caption, in
                  }
                  set(e, value);
              }},
-            XmlInt(get, set, add, fetch)};
+            XmlInt([=](const E& e) { return StoredChoice(get(e)); },
+                   [=](E& e, int number) { set(e, ChoiceFromStored<V>(number)); }, add, fetch)};
 }
 
 template <class E>
@@ -206,14 +230,15 @@ CSkinField<E> CSkinFields<E>::Action(Get<CSkinAction> get, Set<const CSkinAction
              xml.AddActionImagePath(CSchemaString(RelativeToFile(folder, action.imagePath)));
              xml.AddTargetKind(CSchemaInt(action.targetKind));
              xml.AddHref(CSchemaString(action.href));
-             xml.AddKind(CSchemaInt(action.kind));
+             xml.AddKind(CSchemaInt(FileValue(action.kind)));
              (BindAs<C>(parent).*add)(xml);
          },
          [=](E& e, const CNode& parent, const CSkinPathResolver& resolve) {
              CActionType xml = (BindAs<C>(parent).*fetch)();
              CString imagePath = xml.GetActionImagePath();
-             set(e, CSkinAction{xml.GetKind(), resolve ? resolve(imagePath, CSkinPathRole::kLink) : imagePath,
-                                xml.GetHref(), xml.GetTargetKind()});
+             set(e, CSkinAction{FromFileValue<EActionKind>(xml.GetKind()),
+                                resolve ? resolve(imagePath, CSkinPathRole::kLink) : imagePath, xml.GetHref(),
+                                xml.GetTargetKind()});
          }}};
 }
 

@@ -13,12 +13,12 @@ constexpr int IDS_ALIGN_RIGHT = 62401;
 constexpr int IDS_NO_TOUR_PATH = 62553;
 
 // Built-in GIF pictures.
-constexpr int IDR_COMBO_BUTTON = 154;
-constexpr int IDR_SAMPLE_THUMBNAIL = 241;
-constexpr int IDR_ARROW_UP = 284;
-constexpr int IDR_ARROW_LEFT = 285;
-constexpr int IDR_ARROW_RIGHT = 286;
-constexpr int IDR_ARROW_DOWN = 287;
+constexpr int IDG_COMBO_BUTTON = 154;
+constexpr int IDG_SAMPLE_THUMBNAIL = 241;
+constexpr int IDG_ARROW_UP = 284;
+constexpr int IDG_ARROW_LEFT = 285;
+constexpr int IDG_ARROW_RIGHT = 286;
+constexpr int IDG_ARROW_DOWN = 287;
 
 // Window element.
 constexpr int IDS_WINDOW_NAME = 62624;
@@ -54,12 +54,15 @@ constexpr int IDS_WINDOW_WAITING_DESC = 62251;
 constexpr int IDS_IMAGE_CANVAS_NAME = 62705;
 constexpr int IDS_IMAGE_CANVAS_SIZE_DESC = 62547;
 
-// Button sets: kind texts 62461 to 62477 for kinds 1 to 17, hints of kinds
-// 1 to 9 from 62730 and of kinds 11 to 17 from 62739.
+// Button sets: kind texts for kinds 1 to 17, hints of kinds 1 to 9 and of
+// kinds 11 to 17 (kind 10 has none).
 constexpr int IDS_BUTTON_KIND_FIRST = 62461;
+constexpr int IDS_BUTTON_KIND_LAST = 62477;
 constexpr int IDS_BUTTON_NAME_END = 62478;
 constexpr int IDS_BUTTON_HINT_FIRST = 62730;
-constexpr int IDS_BUTTON_HINT_AFTER_PLAIN = 62739;
+constexpr int IDS_BUTTON_HINT_LAST = 62738;
+constexpr int IDS_BUTTON_LATER_HINT_FIRST = 62739;
+constexpr int IDS_BUTTON_LATER_HINT_LAST = 62745;
 constexpr int IDS_BUTTON_POSITION_DESC = 62427;
 constexpr int IDS_BUTTON_SIZE_DESC = 62428;
 constexpr int IDS_BUTTON_TEXT = 62440;

@@ -43,7 +43,7 @@ const CSkinKind<CTextLinkSetElement>& CTextLinkSetElement::Kind()
     return kind;
 }
 
-CTextLinkSetElement::CTextLinkSetElement() : CTabledSkinElement(static_cast<int>(TA_CENTER), 0xFF0000)
+CTextLinkSetElement::CTextLinkSetElement() : CTabledSkinElement(ETextAlign::Center, 0xFF0000)
 {
     ReloadResources();
 }

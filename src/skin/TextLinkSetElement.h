@@ -41,7 +41,7 @@ public:
     void SetLinkBehavior(int behavior) { m_linkBehavior = behavior; }
     const CSkinAction& GetAction() const { return m_action; }
     void SetAction(const CSkinAction& action) { m_action = action; }
-    void SetActionKind(int kind) { m_action.kind = kind; }
+    void SetActionKind(EActionKind kind) { m_action.kind = kind; }
     void SetActionImagePath(const CString& path) { m_action.imagePath = path; }
     void SetActionHref(const CString& href) { m_action.href = href; }
     void SetActionTargetKind(int kind) { m_action.targetKind = kind; }

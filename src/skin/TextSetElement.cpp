@@ -1,8 +1,10 @@
 #include "skin/TextSetElement.h"
 
+#include "skin/TextAlignChoices.h"
+
 void CTextSetElement::Draw(CDC& dc)
 {
-    DrawText(dc, static_cast<unsigned>(m_textAlign), m_textColor, m_text, &m_fontHandle);
+    DrawText(dc, TextAlignFlags(m_textAlign), m_textColor, m_text, &m_fontHandle);
 }
 
 void CTextSetElement::TakeNumber(int number)

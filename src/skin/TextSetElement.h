@@ -3,6 +3,7 @@
 #include "gdi/Font.h"
 #include "props/FontSpec.h"
 #include "surface/SkinElement.h"
+#include "xml/TextAlign.h"
 
 // The numbered texts of the tour window (labels and text links): only the
 // text, in its alignment, colour and font, vertically centred and clipped to
@@ -14,9 +15,8 @@ public:
     int GetNumber() const { return m_number; }
     const CString& GetText() const { return m_text; }
     void SetText(const CString& text) { m_text = text; }
-    // 0 left, 6 centred, 2 right.
-    int GetTextAlign() const { return m_textAlign; }
-    void SetTextAlign(int align) { m_textAlign = align; }
+    ETextAlign GetTextAlign() const { return m_textAlign; }
+    void SetTextAlign(ETextAlign align) { m_textAlign = align; }
     const CFontSpec& GetTextFont() const { return m_font; }
     void SetTextFont(const CFontSpec& font) { m_font = font; }
     COLORREF GetTextColor() const { return m_textColor; }
@@ -24,7 +24,7 @@ public:
     const CFont& GetFontHandle() const { return m_fontHandle; }
 
 protected:
-    CTextSetElement(int textAlign, COLORREF textColor) : m_textAlign(textAlign), m_textColor(textColor) {}
+    CTextSetElement(ETextAlign textAlign, COLORREF textColor) : m_textAlign(textAlign), m_textColor(textColor) {}
 
     // The kind's next number; the text becomes the name.
     void TakeNumber(int number);
@@ -36,7 +36,7 @@ protected:
 
 private:
     CString m_text;
-    int m_textAlign;
+    ETextAlign m_textAlign;
     CFontSpec m_font;
     COLORREF m_textColor;
     CFont m_fontHandle;

@@ -62,7 +62,7 @@ const CSkinKind<CThumbnailElement>& CThumbnailElement::Kind()
 
 CThumbnailElement::CThumbnailElement()
 {
-    m_sample.LoadFromResource(IDR_SAMPLE_THUMBNAIL, CDisplayPicture::kBuiltInKind);
+    m_sample.LoadFromResource(IDG_SAMPLE_THUMBNAIL, CDisplayPicture::kBuiltInKind);
     ReloadResources();
 }
 
@@ -163,8 +163,8 @@ void CThumbnailElement::DrawOneLine(CDC& dc, int w, int h, const CString& name, 
 
     CScrollBarLook::DrawTrack(dc, CRect(2, h - 16, w - 2, h - 1),
                               CScrollBarLook::HorizontalTrackColor(GetSkinWindow()));
-    m_scrollBar.DrawArrow(dc, IDR_ARROW_LEFT, CRect(1, h - 16, 17, h - 1));
-    m_scrollBar.DrawArrow(dc, IDR_ARROW_RIGHT, CRect(w - 16, h - 16, w - 1, h - 1));
+    m_scrollBar.DrawArrow(dc, IDG_ARROW_LEFT, CRect(1, h - 16, 17, h - 1));
+    m_scrollBar.DrawArrow(dc, IDG_ARROW_RIGHT, CRect(w - 16, h - 16, w - 1, h - 1));
     int thumbLeft = static_cast<int>(static_cast<float>(w) * kThumbPlace - 3.0f);
     m_scrollBar.DrawThumb(dc, CScrollBarLook::HorizontalBarImage(GetSkinWindow()),
                           CRect(thumbLeft, h - 17, thumbLeft + 19, h - 1));
@@ -192,8 +192,8 @@ void CThumbnailElement::DrawSeveralLines(CDC& dc, int w, int h, const CString& n
     }
 
     CScrollBarLook::DrawTrack(dc, CRect(w - 16, 2, w - 1, h - 2), CScrollBarLook::VerticalTrackColor(GetSkinWindow()));
-    m_scrollBar.DrawArrow(dc, IDR_ARROW_UP, CRect(w - 16, 1, w - 1, 17));
-    m_scrollBar.DrawArrow(dc, IDR_ARROW_DOWN, CRect(w - 16, h - 17, w, h - 2));
+    m_scrollBar.DrawArrow(dc, IDG_ARROW_UP, CRect(w - 16, 1, w - 1, 17));
+    m_scrollBar.DrawArrow(dc, IDG_ARROW_DOWN, CRect(w - 16, h - 17, w, h - 2));
     int thumbTop = static_cast<int>(static_cast<float>(h) * kThumbPlace - 3.0f);
     m_scrollBar.DrawThumb(dc, CScrollBarLook::VerticalBarImage(GetSkinWindow()),
                           CRect(w - 17, thumbTop, w - 1, thumbTop + 19));

@@ -17,8 +17,8 @@ namespace {
 
 // The cursor over each grip, in handle order.
 constexpr int kHandleCursors[CDrawObject::kHandleCount] = {
-    IDC_SURFACE_SIZE_NS, IDC_SURFACE_SIZE_WE,   IDC_SURFACE_SIZE_NESW, IDC_SURFACE_SIZE_NWSE,
-    IDC_SURFACE_SIZE_WE, IDC_SURFACE_SIZE_NWSE, IDC_SURFACE_SIZE_NESW, IDC_SURFACE_SIZE_NS,
+    IDCUR_SURFACE_SIZE_NS, IDCUR_SURFACE_SIZE_WE,   IDCUR_SURFACE_SIZE_NESW, IDCUR_SURFACE_SIZE_NWSE,
+    IDCUR_SURFACE_SIZE_WE, IDCUR_SURFACE_SIZE_NWSE, IDCUR_SURFACE_SIZE_NESW, IDCUR_SURFACE_SIZE_NS,
 };
 
 } // namespace
@@ -295,7 +295,7 @@ bool CDesignSurface::UpdateCursor()
     for (CDrawingReverseIterator it = m_drawing->CreateReverseIterator(); !it.IsDone(); it.Next()) {
         CDrawObject* object = it.CurrentItem();
         if (object->HitTest(pointer->x, pointer->y)) {
-            window->SetCursor(IDC_SURFACE_MOVE);
+            window->SetCursor(IDCUR_SURFACE_MOVE);
             return true;
         }
         if (!IsSelected(object) || object->IsLocked()) {

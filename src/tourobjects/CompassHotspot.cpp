@@ -36,7 +36,7 @@ void CCompassHotspot::AssignNumber()
 
 void CCompassHotspot::ReloadResources()
 {
-    m_compassPicture.LoadByName(GetImagePath(), kBuiltInPictureId);
+    m_compassPicture.LoadByName(GetImagePath(), IDG_COMPASS);
 }
 
 void CCompassHotspot::Draw(CDC& dc)

@@ -9,7 +9,6 @@
 // always as large as its picture.
 class CCompassHotspot : public CMapHotspot {
 public:
-    static constexpr int kBuiltInPictureId = 385;
     static constexpr int kDefaultBrightness = 80;
     static constexpr COLORREF kDefaultBorderColor = 0xFF0000; // blue
     // The size without a picture.

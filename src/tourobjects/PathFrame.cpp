@@ -214,7 +214,7 @@ void CPathFrame::FillProperties()
     panel->Clear();
     m_rows.Reset();
     const bool fixed = GetY() == 0;
-    const bool flat = SceneKindOf(m_project, m_fileName) == 2;
+    const bool flat = SceneKindOf(m_project, m_fileName) == EProjectionKind::Flat;
     panel->AddItem(ReadOnly(MakeTextRow(IDS_FRAME_PATH, PathNameOfRow(*editor, GetY()), IDS_FRAME_PATH_DESC)));
     panel->AddItem(ReadOnly(MakeTextRow(IDS_FRAME_NAME, GetName(), IDS_FRAME_NAME_DESC)));
     panel->AddItem(ReadOnly(MakeTextRow(IDS_FRAME_SCENE, SceneNameOf(m_project, m_fileName), IDS_FRAME_SCENE_DESC)));

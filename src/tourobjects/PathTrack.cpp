@@ -25,10 +25,10 @@
 
 CPathTrack::CPathTrack() : m_captionFont(CFontSpec().CreateFont(false))
 {
-    m_icon.LoadFromResource(kIconId, CDisplayPicture::kBuiltInKind);
-    m_selectedIcon.LoadFromResource(kSelectedIconId, CDisplayPicture::kBuiltInKind);
-    m_specialIcon.LoadFromResource(kSpecialIconId, CDisplayPicture::kBuiltInKind);
-    m_selectedSpecialIcon.LoadFromResource(kSelectedSpecialIconId, CDisplayPicture::kBuiltInKind);
+    m_icon.LoadFromResource(IDG_DEFAULT_PATH, CDisplayPicture::kBuiltInKind);
+    m_selectedIcon.LoadFromResource(IDG_DEFAULT_PATH_SELECTED, CDisplayPicture::kBuiltInKind);
+    m_specialIcon.LoadFromResource(IDG_AUTOMATIC_PATH, CDisplayPicture::kBuiltInKind);
+    m_selectedSpecialIcon.LoadFromResource(IDG_AUTOMATIC_PATH_SELECTED, CDisplayPicture::kBuiltInKind);
 }
 
 CPathTrack::~CPathTrack() = default;

@@ -12,10 +12,6 @@
 // end of its row, and the automatic path a second icon after its name.
 class CPathTrack : public CDrawObject {
 public:
-    static constexpr int kIconId = 193;
-    static constexpr int kSelectedIconId = 289;
-    static constexpr int kSpecialIconId = 391;
-    static constexpr int kSelectedSpecialIconId = 392;
     static constexpr COLORREF kBottomLineColor = 0x808080;
 
     CPathTrack();

@@ -8,9 +8,9 @@ CString SceneNameOf(const CTourProject* project, const CString& imagePath)
     return project ? project->GetSceneNameByPath(imagePath) : CString();
 }
 
-int SceneKindOf(const CTourProject* project, const CString& imagePath)
+std::optional<EProjectionKind> SceneKindOf(const CTourProject* project, const CString& imagePath)
 {
-    return project ? project->GetSceneKind(imagePath) : -1;
+    return project ? project->GetSceneKind(imagePath) : std::nullopt;
 }
 
 CString FirstScenePath(const CTourProject* project)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "base/CString.h"
+#include "xml/ProjectionKind.h"
+
+#include <optional>
 
 #include <vector>
 
@@ -11,8 +14,8 @@ class CTourProject;
 
 // The name of the scene with that image path; empty when none has it.
 CString SceneNameOf(const CTourProject* project, const CString& imagePath);
-// The projection kind of that scene (2 flat); -1 when none has it.
-int SceneKindOf(const CTourProject* project, const CString& imagePath);
+// The projection kind of that scene; none when no scene has it.
+std::optional<EProjectionKind> SceneKindOf(const CTourProject* project, const CString& imagePath);
 // The image path of the project's first scene; empty without scenes.
 CString FirstScenePath(const CTourProject* project);
 // The names of the project's tour paths in row order.

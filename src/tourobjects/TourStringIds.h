@@ -1,6 +1,15 @@
 #pragma once
 
-// Ids of the strings of the language library that the tour objects name.
+// Ids of the strings and built-in pictures of the language library that the
+// tour objects name.
+
+// Built-in GIF pictures: the compass of the map; the marks of the default
+// and of the automatic tour path, plain and on a selected row.
+constexpr int IDG_COMPASS = 385;
+constexpr int IDG_DEFAULT_PATH = 193;
+constexpr int IDG_DEFAULT_PATH_SELECTED = 289;
+constexpr int IDG_AUTOMATIC_PATH = 391;
+constexpr int IDG_AUTOMATIC_PATH_SELECTED = 392;
 
 // Names; a hotspot's or a track's number follows its kind's name.
 constexpr int IDS_IMAGE_HOTSPOT_NAME = 62561;

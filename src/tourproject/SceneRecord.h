@@ -2,6 +2,8 @@
 
 #include "base/CString.h"
 #include "surface/Drawing.h"
+#include "xml/LoadingMode.h"
+#include "xml/ProjectionKind.h"
 
 class CDisplayPicture;
 
@@ -15,7 +17,7 @@ public:
     CSceneRecord(const CSceneRecord&) = delete;
     CSceneRecord& operator=(const CSceneRecord&) = delete;
 
-    int imageType = 0; // 0 sphere, 1 cylinder, 2 flat
+    EProjectionKind imageType = EProjectionKind::Sphere;
     CString imagePath; // absolute; the key
     CString sceneName;
     CString soundPath; // absolute; may be empty
@@ -29,7 +31,7 @@ public:
     float minFov = 0;
     float initialFov = 0;
     float maxFov = 0;
-    int loadingMode = 0; // the transition index
+    ELoadingMode loadingMode = ELoadingMode::Fade;
     CDrawing hotspots;
 
     // Clears the picture information, then takes the file size of the

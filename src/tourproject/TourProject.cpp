@@ -4,12 +4,14 @@
 
 CTourProject::~CTourProject() = default;
 
-CSceneRecord* CTourProject::GetSceneAt(int index) const
+CSceneRecord* CTourProject::GetSceneAt(int index)
 {
-    if (index < 0 || index >= GetSceneCount()) {
-        return nullptr;
-    }
-    return m_scenes[index].get();
+    return RecordAt(index);
+}
+
+const CSceneRecord* CTourProject::GetSceneAt(int index) const
+{
+    return RecordAt(index);
 }
 
 CSceneRecord* CTourProject::AddScene(std::unique_ptr<CSceneRecord> scene)
@@ -50,10 +52,10 @@ CString CTourProject::GetSceneNameByPath(const CString& key) const
     return scene ? scene->sceneName : CString();
 }
 
-int CTourProject::GetSceneKind(const CString& key) const
+std::optional<EProjectionKind> CTourProject::GetSceneKind(const CString& key) const
 {
     const CSceneRecord* scene = FindSceneRecord(key);
-    return scene ? scene->imageType : -1;
+    return scene ? std::optional(scene->imageType) : std::nullopt;
 }
 
 bool CTourProject::IsSceneDrawing(const CDrawing* drawing) const
@@ -68,7 +70,7 @@ bool CTourProject::IsSceneDrawing(const CDrawing* drawing) const
 
 CSceneRecord* CTourProject::SceneWithImageInfo(const CString& key) const
 {
-    CSceneRecord* scene = FindSceneRecord(key);
+    CSceneRecord* scene = RecordAt(FindScene(key));
     if (scene && !scene->RefreshFileSize()) {
         CDisplayPicture picture;
         picture.LoadFromFile(key);

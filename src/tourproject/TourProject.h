@@ -6,6 +6,7 @@
 #include "tourproject/SceneRecord.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The project as the editor holds it between reading and writing the project
@@ -40,7 +41,8 @@ public:
     // The scene array; the project owns its records.
     int GetSceneCount() const { return static_cast<int>(m_scenes.size()); }
     // Null outside the array.
-    CSceneRecord* GetSceneAt(int index) const;
+    CSceneRecord* GetSceneAt(int index);
+    const CSceneRecord* GetSceneAt(int index) const;
     CSceneRecord* AddScene(std::unique_ptr<CSceneRecord> scene);
     // At `index` (0 to the count); null and nothing inserted outside.
     CSceneRecord* InsertSceneAt(int index, std::unique_ptr<CSceneRecord> scene);
@@ -53,11 +55,13 @@ public:
     int FindScene(const CString& key) const;
     bool HasScene(const CString& key) const { return FindScene(key) != -1; }
     // The record with that image path; null when none has it.
-    CSceneRecord* FindSceneRecord(const CString& key) const { return GetSceneAt(FindScene(key)); }
+    CSceneRecord* FindSceneRecord(const CString& key) { return GetSceneAt(FindScene(key)); }
+    const CSceneRecord* FindSceneRecord(const CString& key) const { return GetSceneAt(FindScene(key)); }
     // The scene name of the scene with that image path; empty when none.
     CString GetSceneNameByPath(const CString& key) const;
-    // The projection kind of the scene with that image path; -1 when none.
-    int GetSceneKind(const CString& key) const;
+    // The projection kind of the scene with that image path; none when no
+    // scene has it.
+    std::optional<EProjectionKind> GetSceneKind(const CString& key) const;
     // Whether the drawing is the hotspot drawing of one of the scenes.
     bool IsSceneDrawing(const CDrawing* drawing) const;
     // The pixel size of the scene's picture, loaded once and kept in the
@@ -67,7 +71,15 @@ public:
     int GetSceneImageHeight(const CString& key) const;
 
 private:
-    // The record brought up to date with its picture; null when none.
+    // The record at the index, null outside the array; the project's own
+    // members may change the records it owns.
+    CSceneRecord* RecordAt(int index) const
+    {
+        return index >= 0 && index < GetSceneCount() ? m_scenes[index].get() : nullptr;
+    }
+    // The record brought up to date with its picture; null when none. The
+    // picture information is a cache of the file, so the const queries fill
+    // it.
     CSceneRecord* SceneWithImageInfo(const CString& key) const;
 
     CDrawing m_skin;

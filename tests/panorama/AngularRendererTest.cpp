@@ -36,19 +36,20 @@ TEST(AngularRenderer, CentrePixelSamplesThePanAndTiltDirection)
     constexpr int kW = 720;
     constexpr int kH = 360;
     struct Case {
-        int kind;
+        EProjectionKind kind;
         float panDegrees; // scene pan
         float tiltDegrees;
     };
     const Case cases[] = {
-        {CPanoScene::kSphere, 0, 0},   {CPanoScene::kSphere, 90, 45},   {CPanoScene::kSphere, -120, -60},
-        {CPanoScene::kCylinder, 0, 0}, {CPanoScene::kCylinder, 45, 10}, {CPanoScene::kCylinder, -150, -10},
+        {EProjectionKind::Sphere, 0, 0},   {EProjectionKind::Sphere, 90, 45},   {EProjectionKind::Sphere, -120, -60},
+        {EProjectionKind::Cylinder, 0, 0}, {EProjectionKind::Cylinder, 45, 10}, {EProjectionKind::Cylinder, -150, -10},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " pan " << c.panDegrees << " tilt " << c.tiltDegrees);
-        const CDibBuffer source = MakeSmoothPicture(kW, c.kind == CPanoScene::kSphere ? kH : kH / 2);
+        SCOPED_TRACE(testing::Message() << "kind " << FileValue(c.kind) << " pan " << c.panDegrees << " tilt "
+                                        << c.tiltDegrees);
+        const CDibBuffer source = MakeSmoothPicture(kW, c.kind == EProjectionKind::Sphere ? kH : kH / 2);
         std::unique_ptr<CAngularRenderer> renderer;
-        if (c.kind == CPanoScene::kSphere) {
+        if (c.kind == EProjectionKind::Sphere) {
             renderer = std::make_unique<CSphereRenderer>();
         } else {
             renderer = std::make_unique<CCylinderRenderer>();
@@ -74,8 +75,9 @@ TEST(AngularRenderer, CentrePixelSamplesThePanAndTiltDirection)
         const double across = std::sqrt(x * x + z * z);
         const int height = source.Height();
         const double expectedColumn = (pan + std::atan2(x, z)) * kW / (2 * M_PI);
-        const double expectedRow = c.kind == CPanoScene::kSphere ? (M_PI / 2 + std::atan2(up, across)) * height / M_PI
-                                                                 : height / 2 + kW / (2 * M_PI) * up / across;
+        const double expectedRow = c.kind == EProjectionKind::Sphere
+                                       ? (M_PI / 2 + std::atan2(up, across)) * height / M_PI
+                                       : height / 2 + kW / (2 * M_PI) * up / across;
         EXPECT_NEAR(renderer->StoredColumn(49, 40), expectedColumn, 0.05);
         EXPECT_NEAR(renderer->StoredRow(49, 40), expectedRow, 0.05);
 
@@ -90,7 +92,7 @@ TEST(AngularRenderer, CentrePixelSamplesThePanAndTiltDirection)
 TEST(AngularRenderer, PanWrapsAndClampsToTheRange)
 {
     CSphereRenderer renderer;
-    renderer.SetScene(MakeScene(CPanoScene::kSphere, MakeSmoothPicture(64, 32)));
+    renderer.SetScene(MakeScene(EProjectionKind::Sphere, MakeSmoothPicture(64, 32)));
     renderer.SetPan(-0.5f);
     EXPECT_FLOAT_EQ(renderer.GetPan(), kTwoPi - 0.5f);
     renderer.SetPan(kTwoPi + 0.25f);
@@ -119,7 +121,7 @@ TEST(AngularRenderer, PanWrapsAndClampsToTheRange)
 TEST(AngularRenderer, CylinderKeepsTheViewInsideThePicture)
 {
     CCylinderRenderer renderer;
-    auto scene = MakeScene(CPanoScene::kCylinder, MakeSmoothPicture(4000, 1000));
+    auto scene = MakeScene(EProjectionKind::Cylinder, MakeSmoothPicture(4000, 1000));
     scene->SetInitialFov(120);
     renderer.SetScene(std::move(scene));
     CDibBuffer output(400, 300);
@@ -151,7 +153,7 @@ TEST(AngularRenderer, CylinderKeepsTheViewInsideThePicture)
 TEST(AngularRenderer, EdgesOfThePictureAreSampledInside)
 {
     CSphereRenderer renderer;
-    auto scene = MakeScene(CPanoScene::kSphere, MakeSmoothPicture(360, 180));
+    auto scene = MakeScene(EProjectionKind::Sphere, MakeSmoothPicture(360, 180));
     scene->SetInitialFov(90);
     renderer.SetScene(std::move(scene));
     CDibBuffer output(64, 48);
@@ -173,12 +175,12 @@ TEST(AngularRenderer, EdgesOfThePictureAreSampledInside)
 
 TEST(AngularRenderer, FastPathMatchesTheSmoothPathAfterAPanOnlyChange)
 {
-    for (int kind : {CPanoScene::kSphere, CPanoScene::kCylinder}) {
-        SCOPED_TRACE(kind);
+    for (EProjectionKind kind : {EProjectionKind::Sphere, EProjectionKind::Cylinder}) {
+        SCOPED_TRACE(FileValue(kind));
         const CDibBuffer source = MakeSmoothPicture(1024, 512);
         std::unique_ptr<CAngularRenderer> fast;
         std::unique_ptr<CAngularRenderer> smooth;
-        if (kind == CPanoScene::kSphere) {
+        if (kind == EProjectionKind::Sphere) {
             fast = std::make_unique<CSphereRenderer>();
             smooth = std::make_unique<CSphereRenderer>();
         } else {
@@ -223,7 +225,7 @@ TEST(AngularRenderer, FastPathMatchesTheSmoothPathAfterAPanOnlyChange)
 TEST(AngularRenderer, HotspotsAheadAndBehindTheViewer)
 {
     CSphereRenderer renderer;
-    auto scene = MakeScene(CPanoScene::kSphere, MakeSmoothPicture(720, 360));
+    auto scene = MakeScene(EProjectionKind::Sphere, MakeSmoothPicture(720, 360));
     scene->AddHotspot(CHotspotPoint(360, 180, "ahead")); // the image centre: scene pan 0, tilt 0
     scene->AddHotspot(CHotspotPoint(0, 180, "behind"));
     scene->AddHotspot(CHotspotPoint(360, 0, "zenith"));
@@ -261,7 +263,7 @@ TEST(AngularRenderer, ListenerGetsRoundedDegrees)
     CSphereRenderer renderer;
     CRecordingListener listener;
     renderer.SetListener(&listener);
-    auto scene = MakeScene(CPanoScene::kSphere, MakeSmoothPicture(64, 32));
+    auto scene = MakeScene(EProjectionKind::Sphere, MakeSmoothPicture(64, 32));
     scene->SetInitialPan(-30);
     scene->SetInitialTilt(20);
     scene->SetInitialFov(75);
@@ -283,10 +285,10 @@ TEST(AngularRenderer, ListenerGetsRoundedDegrees)
 TEST(AngularRenderer, SameImageAgainKeepsThePixelsAndTakesTheValues)
 {
     CSphereRenderer renderer;
-    renderer.SetScene(MakeScene(CPanoScene::kSphere, MakeSmoothPicture(64, 32), "/a.jpg"));
+    renderer.SetScene(MakeScene(EProjectionKind::Sphere, MakeSmoothPicture(64, 32), "/a.jpg"));
     const CDibSection* pixels = renderer.GetScene()->GetImage();
     auto again = std::make_unique<CPanoScene>();
-    again->SetProjectionKind(CPanoScene::kSphere);
+    again->SetProjectionKind(EProjectionKind::Sphere);
     again->SetImagePath("/a.jpg");
     again->SetInitialTilt(33);
     again->AddHotspot(CHotspotPoint(1, 2, "new"));
@@ -310,7 +312,7 @@ TEST(AngularRenderer, WithoutPixelsOrOutputNothingIsDrawn)
     EXPECT_FALSE(renderer.UpdateIfChanged());
     EXPECT_TRUE(recorder.Boxes().empty()); // an empty path shows nothing
 
-    renderer.SetScene(MakeScene(CPanoScene::kCylinder, MakeSmoothPicture(64, 16)));
+    renderer.SetScene(MakeScene(EProjectionKind::Cylinder, MakeSmoothPicture(64, 16)));
     CDibBuffer empty;
     renderer.Resize(&empty);
     EXPECT_FALSE(renderer.UpdateIfChanged());

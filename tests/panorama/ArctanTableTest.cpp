@@ -74,7 +74,7 @@ TEST(ArctanTableSharing, SharedByRenderersAndFreedAfterTheLast)
         first.reset();
         ASSERT_FALSE(watch.expired());
         CDibBuffer output(64, 48);
-        second.SetScene(MakeScene(CPanoScene::kSphere, MakeSmoothPicture(256, 128)));
+        second.SetScene(MakeScene(EProjectionKind::Sphere, MakeSmoothPicture(256, 128)));
         second.Resize(&output);
         EXPECT_TRUE(second.Draw());
     }

@@ -25,7 +25,7 @@ CDibBuffer MakeRamp(int width, int height)
 
 std::unique_ptr<CPanoScene> FlatScene(int width, int height, float pan, float tilt, float fov)
 {
-    auto scene = MakeScene(CPanoScene::kFlat, MakeRamp(width, height));
+    auto scene = MakeScene(EProjectionKind::Flat, MakeRamp(width, height));
     scene->SetPanMax(static_cast<float>(width));
     scene->SetPanMin(0);
     scene->SetTiltMax(static_cast<float>(height));

@@ -16,8 +16,8 @@ constexpr float kPi = 3.14159265358979f;
 TEST(PanoScene, DefaultsInRendererUnits)
 {
     CPanoScene scene;
-    EXPECT_EQ(scene.GetProjectionKind(), CPanoScene::kCylinder);
-    EXPECT_EQ(scene.GetTransitionKind(), CPanoScene::kCrossFade);
+    EXPECT_EQ(scene.GetProjectionKind(), EProjectionKind::Cylinder);
+    EXPECT_EQ(scene.GetTransitionKind(), ELoadingMode::Fade);
     EXPECT_EQ(scene.GetSecondValue(), 2000);
     EXPECT_FLOAT_EQ(scene.GetInitialPan(), kPi);
     EXPECT_FLOAT_EQ(scene.GetPanMax(), 2 * kPi);
@@ -38,7 +38,7 @@ TEST(PanoScene, DefaultsInRendererUnits)
 TEST(PanoScene, FlatScenesKeepPixels)
 {
     CPanoScene scene;
-    scene.SetProjectionKind(CPanoScene::kFlat);
+    scene.SetProjectionKind(EProjectionKind::Flat);
     scene.SetInitialPan(400);
     scene.SetPanMax(800);
     scene.SetPanMin(-20);
@@ -54,7 +54,7 @@ CNamedList ViewData(int documentKind)
 {
     CNamedList data;
     data.name = "/tour/hall.jpg";
-    data.kind = documentKind;
+    data.kind = FromFileValue<EProjectionKind>(documentKind);
     data.initialPan = 30;
     data.initialTilt = -10;
     data.initialFov = 80;
@@ -64,7 +64,7 @@ CNamedList ViewData(int documentKind)
     data.tiltMin = -50;
     data.fovMax = 120;
     data.fovMin = 20;
-    data.transition = 2;
+    data.transition = ELoadingMode::Blinds;
     data.hotspots = {CHotspotPoint(10, 20, "door"), CHotspotPoint(300, 40, "window")};
     return data;
 }
@@ -73,11 +73,14 @@ TEST(PanoScene, ViewDataNumbersKindsAsTheDocumentsDo)
 {
     struct Case {
         int documentKind;
-        int rendererKind;
+        EProjectionKind shownKind;
     };
-    for (const Case& c : {Case{0, CPanoScene::kSphere}, Case{1, CPanoScene::kCylinder}, Case{2, CPanoScene::kFlat}}) {
+    // A number outside the three is shown as a flat picture.
+    for (const Case& c :
+         {Case{0, EProjectionKind::Sphere}, Case{1, EProjectionKind::Cylinder}, Case{2, EProjectionKind::Flat},
+          Case{3, EProjectionKind::Flat}, Case{-1, EProjectionKind::Flat}}) {
         const std::unique_ptr<CPanoScene> scene = CPanoScene::FromViewData(ViewData(c.documentKind));
-        EXPECT_EQ(scene->GetProjectionKind(), c.rendererKind) << c.documentKind;
+        EXPECT_EQ(scene->GetProjectionKind(), c.shownKind) << c.documentKind;
     }
 
     // A spherical scene of the documents is drawn by the sphere renderer.
@@ -86,13 +89,14 @@ TEST(PanoScene, ViewDataNumbersKindsAsTheDocumentsDo)
     EXPECT_EQ(&renderers.ForKind(sphere->GetProjectionKind()), &renderers.Sphere());
     EXPECT_EQ(&renderers.ForKind(CPanoScene::FromViewData(ViewData(1))->GetProjectionKind()), &renderers.Cylinder());
     EXPECT_EQ(&renderers.ForKind(CPanoScene::FromViewData(ViewData(2))->GetProjectionKind()), &renderers.Flat());
+    EXPECT_EQ(&renderers.ForKind(FromFileValue<EProjectionKind>(3)), &renderers.Flat());
 }
 
 TEST(PanoScene, ViewDataCarriesValuesTransitionAndHotspots)
 {
     const std::unique_ptr<CPanoScene> scene = CPanoScene::FromViewData(ViewData(2));
     EXPECT_EQ(scene->GetImagePath(), "/tour/hall.jpg");
-    EXPECT_EQ(scene->GetTransitionKind(), CPanoScene::kStrips);
+    EXPECT_EQ(scene->GetTransitionKind(), ELoadingMode::Blinds);
     EXPECT_EQ(scene->GetInitialPan(), 30.0f);
     EXPECT_EQ(scene->GetInitialTilt(), -10.0f);
     EXPECT_EQ(scene->GetInitialFov(), 80.0f);
@@ -109,7 +113,7 @@ TEST(PanoScene, ViewDataCarriesValuesTransitionAndHotspots)
 
 TEST(PanoScene, CopyHotspotsFromKeepsThePixels)
 {
-    std::unique_ptr<CPanoScene> held = MakeScene(CPanoScene::kSphere, MakeSmoothPicture(32, 16));
+    std::unique_ptr<CPanoScene> held = MakeScene(EProjectionKind::Sphere, MakeSmoothPicture(32, 16));
     const std::unique_ptr<CPanoScene> other = CPanoScene::FromViewData(ViewData(0));
     held->CopyHotspotsFrom(*other);
     EXPECT_TRUE(held->HasPixels());

@@ -1,18 +1,54 @@
 #include "panorama/RenderKernels.h"
 #include "RenderTestSupport.h"
+#include "panorama/CylinderRenderer.h"
+#include "panorama/SphereRenderer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <vector>
 
 namespace {
 
-// The vector forms of the inner loops give bit for bit what the scalar
-// forms give, at the picture's edges too.
-TEST(RenderKernels, SamplingMatchesTheScalarFormula)
+const char* NameOf(ERenderKernel kernel)
+{
+    switch (kernel) {
+    case ERenderKernel::Scalar: return "Scalar";
+    case ERenderKernel::Avx2: return "Avx2";
+    case ERenderKernel::Avx512: return "Avx512";
+    }
+    return "?";
+}
+
+} // namespace
+
+void PrintTo(ERenderKernel kernel, std::ostream* out)
+{
+    *out << NameOf(kernel);
+}
+
+namespace {
+
+// Each vector form of the inner loops, forced, gives bit for bit what the
+// scalar forms give, at the picture's edges too; a form the processor lacks
+// is skipped.
+class VectorKernelTest : public ::testing::TestWithParam<ERenderKernel> {
+protected:
+    void SetUp() override
+    {
+        if (!IsRenderKernelAvailable(GetParam())) {
+            GTEST_SKIP() << "This processor has no " << NameOf(GetParam()) << " form to compare";
+        }
+        forced.emplace(GetParam());
+    }
+
+    std::optional<CScopedRenderKernel> forced;
+};
+
+TEST_P(VectorKernelTest, SamplingMatchesTheScalarFormula)
 {
     for (int width : {61, 64, 333}) { // rows with and without padding
         const CDibBuffer picture = MakeSmoothPicture(width, 40);
@@ -52,7 +88,7 @@ TEST(RenderKernels, SamplingMatchesTheScalarFormula)
     }
 }
 
-TEST(RenderKernels, PositionsMatchTheScalarFormula)
+TEST_P(VectorKernelTest, PositionsMatchTheScalarFormula)
 {
     const std::shared_ptr<const CArctanTable> table = CArctanTable::Acquire();
     for (bool sphere : {true, false}) {
@@ -84,6 +120,71 @@ TEST(RenderKernels, PositionsMatchTheScalarFormula)
             }
         }
     }
+}
+
+// Whole views, drawn in full and then after a turn (the stored columns
+// shifted), come out the same under the vector form as under the scalar one.
+TEST_P(VectorKernelTest, RenderersDrawTheSameViewsAsTheScalarForm)
+{
+    for (EProjectionKind kind : {EProjectionKind::Sphere, EProjectionKind::Cylinder}) {
+        SCOPED_TRACE(FileValue(kind));
+        const CDibBuffer source = MakeSmoothPicture(1021, 509);
+        auto draw = [&](ERenderKernel kernel) {
+            CScopedRenderKernel scope(kernel);
+            std::unique_ptr<CAngularRenderer> renderer;
+            if (kind == EProjectionKind::Sphere) {
+                renderer = std::make_unique<CSphereRenderer>();
+            } else {
+                renderer = std::make_unique<CCylinderRenderer>();
+            }
+            auto scene = MakeScene(kind, source.Clone());
+            scene->SetInitialTilt(-20);
+            scene->SetInitialPan(175);
+            renderer->SetScene(std::move(scene));
+            CDibBuffer view(203, 97);
+            renderer->Resize(&view);
+            EXPECT_TRUE(renderer->UpdateIfChanged());
+            CDibBuffer full = view.Clone();
+            renderer->SetPan(renderer->GetPan() + 0.7f); // across the seam
+            EXPECT_TRUE(renderer->UpdateIfChanged());
+            return std::pair(std::move(full), std::move(view));
+        };
+        const auto [scalarFull, scalarTurned] = draw(ERenderKernel::Scalar);
+        const auto [vectorFull, vectorTurned] = draw(GetParam());
+        for (int y = 0; y < 97; ++y) {
+            ASSERT_EQ(0, std::memcmp(PixelAt(vectorFull, 0, y), PixelAt(scalarFull, 0, y), 203 * 3)) << y;
+            ASSERT_EQ(0, std::memcmp(PixelAt(vectorTurned, 0, y), PixelAt(scalarTurned, 0, y), 203 * 3)) << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, VectorKernelTest, ::testing::Values(ERenderKernel::Avx2, ERenderKernel::Avx512),
+                         [](const ::testing::TestParamInfo<ERenderKernel>& info) { return NameOf(info.param); });
+
+// Without a scope the widest form runs; scopes nest and put back the form
+// they found; a form the processor lacks cannot be forced.
+TEST(RenderKernels, ScopesForceAFormAndPutBackTheOneTheyFound)
+{
+    const ERenderKernel widest = IsRenderKernelAvailable(ERenderKernel::Avx512) ? ERenderKernel::Avx512
+                                 : IsRenderKernelAvailable(ERenderKernel::Avx2) ? ERenderKernel::Avx2
+                                                                                : ERenderKernel::Scalar;
+    EXPECT_EQ(ActiveRenderKernel(), widest);
+    {
+        CScopedRenderKernel scalar(ERenderKernel::Scalar);
+        EXPECT_EQ(ActiveRenderKernel(), ERenderKernel::Scalar);
+        {
+            CScopedRenderKernel again(widest);
+            EXPECT_EQ(ActiveRenderKernel(), widest);
+        }
+        EXPECT_EQ(ActiveRenderKernel(), ERenderKernel::Scalar);
+        for (ERenderKernel kernel : {ERenderKernel::Avx2, ERenderKernel::Avx512}) {
+            if (!IsRenderKernelAvailable(kernel)) {
+                EXPECT_THROW(CScopedRenderKernel lacking(kernel), std::invalid_argument) << NameOf(kernel);
+                EXPECT_EQ(ActiveRenderKernel(), ERenderKernel::Scalar);
+            }
+        }
+    }
+    EXPECT_EQ(ActiveRenderKernel(), widest);
 }
 
 } // namespace

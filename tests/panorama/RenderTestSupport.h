@@ -32,7 +32,8 @@ inline CDibBuffer MakeSmoothPicture(int width, int height)
 }
 
 // A scene of the renderers' kind with the given pixels.
-inline std::unique_ptr<CPanoScene> MakeScene(int kind, CDibBuffer pixels, const char* path = "/scenes/test.jpg")
+inline std::unique_ptr<CPanoScene> MakeScene(EProjectionKind kind, CDibBuffer pixels,
+                                             const char* path = "/scenes/test.jpg")
 {
     auto scene = std::make_unique<CPanoScene>();
     scene->SetProjectionKind(kind);

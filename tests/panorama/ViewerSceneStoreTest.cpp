@@ -23,11 +23,11 @@ TEST(ViewerSceneStore, MakesScenesFromItsRecordsByIndexOrImagePath)
 
     const std::unique_ptr<CPanoScene> sphere = store.MakeScene(0);
     ASSERT_TRUE(sphere);
-    EXPECT_EQ(sphere->GetProjectionKind(), CPanoScene::kSphere) << "kinds through the one mapping";
-    EXPECT_EQ(sphere->GetTransitionKind(), CPanoScene::kStrips);
+    EXPECT_EQ(sphere->GetProjectionKind(), EProjectionKind::Sphere) << "kinds through the one mapping";
+    EXPECT_EQ(sphere->GetTransitionKind(), ELoadingMode::Blinds);
     const std::unique_ptr<CPanoScene> flat = store.MakeScene(CString(files.flat.c_str()));
     ASSERT_TRUE(flat);
-    EXPECT_EQ(flat->GetProjectionKind(), CPanoScene::kFlat);
+    EXPECT_EQ(flat->GetProjectionKind(), EProjectionKind::Flat);
     EXPECT_FALSE(flat->HasPixels()) << "made without pixels";
 
     EXPECT_TRUE(store.LoadImage(*flat));

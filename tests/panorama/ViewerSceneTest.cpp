@@ -65,7 +65,7 @@ TEST_F(ViewerTest, AMissingSceneFileIsReportedAndNothingChanges)
 TEST_F(ViewerTest, TransitionsRunToTheirEndPacedByTheClock)
 {
     struct Case {
-        int transition; // the scene's transition index: kind 20 + index
+        int transition; // the scene's loading mode as the file numbers it
         std::size_t frames;
         bool startsOnTheOldView; // the strips open one pixel wide at step 0
     };

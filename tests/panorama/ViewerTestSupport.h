@@ -176,8 +176,8 @@ inline CNamedList SceneData(const std::string& path, int documentKind, int trans
 {
     CNamedList data;
     data.name = path.c_str();
-    data.kind = documentKind;
-    data.transition = transition;
+    data.kind = FromFileValue<EProjectionKind>(documentKind);
+    data.transition = FromFileValue<ELoadingMode>(transition);
     if (documentKind == kDocFlat) {
         data.initialPan = 200;
         data.initialTilt = 150;

@@ -33,7 +33,7 @@ TEST(EmptyProjectTemplateTest, IsWhatTheWriterEmitsForAnEmptyProject)
 {
     ProjectFixture f;
     AddAutomaticPath(f.project);
-    const std::string* emptyProject = GetResourceModule()->FindData(kEmptyProjectType, IDR_EMPTY_PROJECT);
+    const std::string* emptyProject = GetResourceModule()->FindData(IDX_EMPTY_PROJECT_TYPE, IDX_EMPTY_PROJECT);
     ASSERT_NE(emptyProject, nullptr);
 
     const std::string path = f.Tour("QM1234.tmp");

@@ -154,7 +154,7 @@ void ProjectFixture::FillEverything()
     Place<CMapElement>(skin, 320, 10, 100, 80).SetBorderColor(RGB(300, 5, 6));
     CImageSetElement& image = Place<CImageSetElement>(skin, 320, 100, 40, 40);
     image.SetImage(MediaPath("picture.bmp"));
-    image.SetActionKind(1);
+    image.SetActionKind(EActionKind::FlatScene);
     image.SetActionImagePath(MediaPath("pano-flat.png"));
     CListboxElement& list = Place<CListboxElement>(skin, 10, 220, 120, 80);
     list.SetFont(Font("DejaVu Sans", 120, true, false));
@@ -187,7 +187,7 @@ void ProjectFixture::FillEverything()
     agent.SetAgentName("Ana Núñez");
     agent.SetAgentImage(MediaPath("agent.jpg"));
     CTextLinkSetElement& link = Place<CTextLinkSetElement>(skin, 10, 400, 100, 20);
-    link.SetActionKind(2);
+    link.SetActionKind(EActionKind::WebAddress);
     link.SetActionHref("https://example.org/?a=1&b=2");
     link.SetActionTargetKind(3);
     Place<CSceneDescriptionElement>(skin, 120, 400, 100, 50).SetTextFont(Font("Liberation Serif", 95, false, true));
@@ -197,10 +197,10 @@ void ProjectFixture::FillEverything()
     const char* panoramas[] = {"pano-sphere.jpg", "pano-cylinder.jpg", "pano-flat.png"};
     for (int kind = 0; kind < 3; ++kind) {
         auto record = std::make_unique<CSceneRecord>();
-        record->imageType = kind;
+        record->imageType = FromFileValue<EProjectionKind>(kind);
         record->imagePath = MediaPath(panoramas[kind]);
         record->sceneName = CString("Scene ") + CString(std::to_string(kind + 1));
-        record->loadingMode = kind;
+        record->loadingMode = FromFileValue<ELoadingMode>(kind);
         record->description = "First line\r\nSecond line";
         record->soundPath = kind == 0 ? MediaPath("sea.au") : CString();
         record->minPan = -180;

@@ -157,3 +157,30 @@ TEST_F(SkinFileTest, ASkinThatFailsToReadLeavesTheSkinAsItWas)
     EXPECT_EQ(other.project.GetSkinDrawing().GetCount(), 0);
     EXPECT_TRUE(other.services->calls.empty());
 }
+
+// An entry that holds several kinds makes each of them and keeps the one made
+// last (the reader makes agent info before viewers); only that one's
+// single-instance flag is set.
+TEST_F(SkinFileTest, AnEntryOfTwoKindsKeepsTheOneMadeLast)
+{
+    SaveSkinFile(CString(Skin("blue.sk")), f.services->window, f.project.GetSkinDrawing());
+    std::string xml = ReadWholeFile(Skin("blue.sk"));
+    const size_t agentStart = xml.find("<AgentInfo>");
+    const size_t agentEnd = xml.find("</AgentInfo>") + std::string("</AgentInfo>").size();
+    ASSERT_NE(agentStart, std::string::npos);
+    const std::string agent = xml.substr(agentStart, agentEnd - agentStart);
+    xml.erase(agentStart, agent.size());
+    xml.insert(xml.find("<Viewer>"), agent);
+    f.folder.Write("skins/two.sk", xml);
+
+    ReopenedProject other(f.folder);
+    LoadSkinFile(CString(Skin("two.sk")), other.services->window, CString(f.Tour("harbour.vtp")),
+                 other.project.GetSkinDrawing(), *other.services);
+    CDrawing& skin = other.project.GetSkinDrawing();
+    // The emptied entry adds nothing.
+    ASSERT_EQ(skin.GetCount(), f.project.GetSkinDrawing().GetCount() - 1);
+    EXPECT_NE(dynamic_cast<CViewerElement*>(skin.GetAt(0)), nullptr);
+    CSkinElementFlags expected{true, true, true, true, true, true, true, true};
+    expected.agentInfo = false;
+    EXPECT_EQ(other.services->flags, expected);
+}

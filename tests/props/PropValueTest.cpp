@@ -99,9 +99,11 @@ TEST(PropValueTest, DisplayNamesStandInForEmptyReferences)
     EXPECT_EQ(DefaultToEmpty("a.jpg"), "a.jpg");
 
     auto sceneName = [](const CString& path) { return path == "/hall.jpg" ? CString("Hall") : CString(); };
-    EXPECT_EQ(ReferenceDisplayName("/hall.jpg", 0, "/flat.jpg", sceneName), "Hall");
-    EXPECT_EQ(ReferenceDisplayName("/none.jpg", 1, "/flat.jpg", sceneName), unset);
-    EXPECT_EQ(ReferenceDisplayName("/hall.jpg", 2, "/flat.jpg", sceneName), "/flat.jpg");
-    EXPECT_EQ(ReferenceDisplayName("/hall.jpg", 2, "", sceneName), unset);
-    EXPECT_EQ(ReferenceDisplayName("/hall.jpg", 0, "", nullptr), unset);
+    EXPECT_EQ(ReferenceDisplayName("/hall.jpg", EActionKind::PanoramaScene, "/flat.jpg", sceneName), "Hall");
+    EXPECT_EQ(ReferenceDisplayName("/none.jpg", EActionKind::FlatScene, "/flat.jpg", sceneName), unset);
+    EXPECT_EQ(ReferenceDisplayName("/hall.jpg", EActionKind::WebAddress, "/flat.jpg", sceneName), "/flat.jpg");
+    EXPECT_EQ(ReferenceDisplayName("/hall.jpg", EActionKind::WebAddress, "", sceneName), unset);
+    EXPECT_EQ(ReferenceDisplayName("/hall.jpg", EActionKind::PanoramaScene, "", nullptr), unset);
+    // A kind outside the three names a scene, as the scene kinds do.
+    EXPECT_EQ(ReferenceDisplayName("/hall.jpg", FromFileValue<EActionKind>(3), "/flat.jpg", sceneName), "Hall");
 }

@@ -70,13 +70,13 @@ TEST_F(PropertyRowsTest, ClearingAValueGivesTheTextOfItsChooserKind)
         auto row = MakeDialogRow(IDS_PROP_X, "/pictures/a.jpg", kDialogLink, c.chooser, IDS_PROP_X_DESC);
         CPropValue& value = *row->GetValue();
         value.SetImagePath("/b.jpg");
-        value.SetLinkKind(2);
+        value.SetLinkKind(EActionKind::WebAddress);
         value.SetLinkText("http://example.org");
         value.SetLinkTarget(3);
         EXPECT_EQ(row->ClearValue(), c.text);
         EXPECT_EQ(row->GetTextValue(), c.text);
         EXPECT_EQ(value.GetImagePath(), "");
-        EXPECT_EQ(value.GetLinkKind(), 0);
+        EXPECT_EQ(value.GetLinkKind(), EActionKind::PanoramaScene);
         EXPECT_EQ(value.GetLinkText(), "");
         EXPECT_EQ(value.GetLinkTarget(), 0);
     }

@@ -3,6 +3,7 @@
 #include "publish/AppletPublisher.h"
 #include "publish/AutorunFile.h"
 #include "publish/ConfigEncoding.h"
+#include "publish/ConfigFileWriter.h"
 #include "publish/HtmlEscape.h"
 #include "publish/PictureScrambler.h"
 #include "publish/PublishFolders.h"
@@ -239,6 +240,32 @@ TEST(AppletPublisherServices, NumberedNamesEscapesAndForms)
     EXPECT_EQ(CAppletPublisher::FontSizeToPoints(95), 9);
     EXPECT_EQ(CAppletPublisher::FontSizeToPoints(125), 12);
     EXPECT_EQ(CAppletPublisher::FormatHexId(255, 0, 10), "ff000a");
+}
+
+// The words of the configuration file for the typed numbers of the project:
+// a number outside a type's enumerators gives the word it always gave.
+TEST(ConfigValueForms, EveryStoredNumberGivesItsWord)
+{
+    struct Case {
+        int stored;
+        const char* projection;
+        const char* transition;
+        const char* imageMode;
+        const char* buttonAlign;
+        const char* textAlign;
+    };
+    const Case cases[] = {
+        {0, "sphere", "fade", "original", "left", "left"},  {1, "cylinder", "zoom", "original", "center", "left"},
+        {2, "flat", "blinds", "stretch", "right", "right"}, {6, "flat", "blinds", "stretch", "center", "center"},
+        {5, "flat", "blinds", "stretch", "center", "left"}, {-1, "flat", "blinds", "stretch", "center", "left"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ConfigProjection(FromFileValue<EProjectionKind>(c.stored)), c.projection) << c.stored;
+        EXPECT_EQ(ConfigTransition(FromFileValue<ELoadingMode>(c.stored)), c.transition) << c.stored;
+        EXPECT_EQ(ConfigImageMode(FromFileValue<ESizeMode>(c.stored)), c.imageMode) << c.stored;
+        EXPECT_EQ(ConfigButtonAlign(FromFileValue<ETextAlign>(c.stored)), c.buttonAlign) << c.stored;
+        EXPECT_EQ(ConfigTextAlign(FromFileValue<ETextAlign>(c.stored)), c.textAlign) << c.stored;
+    }
 }
 
 TEST(AppletPublisherServices, CountsFilesOfTheTreeSkippingDotNames)

@@ -3,21 +3,44 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
 #include <variant>
+#include <vector>
 
 // The English library as the build packs it: every resource that the program
 // names is there, and its pictures and layouts fit what their users expect.
 
 namespace {
 
-// Every string id the program uses, as ranges of ids.
-const std::pair<int, int> kStringIds[] = {
-    {62204, 62272}, {62274, 62275}, {62277, 62283}, {62285, 62288}, {62292, 62299}, {62302, 62313}, {62316, 62319},
-    {62321, 62336}, {62339, 62380}, {62383, 62404}, {62407, 62410}, {62413, 62416}, {62419, 62461}, {62462, 62479},
-    {62481, 62515}, {62518, 62518}, {62520, 62520}, {62522, 62566}, {62568, 62572}, {62574, 62578}, {62587, 62597},
-    {62599, 62709}, {62727, 62727}, {62730, 62769}, {62772, 62772}, {62775, 62780}, {62782, 62813}, {62816, 62819},
-    {62822, 62823}, {62829, 62832}, {62835, 62856}, {62859, 62859}, {62861, 62861}, {62864, 62865},
+// One row of the table that tools/resource-id-table.py makes from the id
+// headers: a resource that the code asks the library for.
+struct NamedResource {
+    std::string kind; // string, dialog, menu-or-toolbar, bitmap, icon, cursor, gif, data:<TYPE>
+    std::string id;   // the decimal id, or a bitmap's name
+    std::string constant;
+    std::string source; // header:line
 };
+
+std::vector<NamedResource> ReadResourceTable(const std::string& path)
+{
+    std::vector<NamedResource> rows;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        NamedResource row;
+        std::getline(fields, row.kind, '\t');
+        std::getline(fields, row.id, '\t');
+        std::getline(fields, row.constant, '\t');
+        std::getline(fields, row.source, '\t');
+        rows.push_back(row);
+    }
+    return rows;
+}
 
 struct PngSize {
     int width = 0;
@@ -61,21 +84,76 @@ protected:
 
 std::unique_ptr<CResourceLibrary> EnglishLibraryTest::s_library;
 
-TEST_F(EnglishLibraryTest, HasATextForEveryStringIdThatTheProgramUses)
+// The resources the code asks for: their ids come from the id headers, so a
+// page that names a resource it did not add to the library fails here with
+// the constant and the header that name it.
+TEST_F(EnglishLibraryTest, HoldsEveryResourceTheIdHeadersName)
+{
+    const std::vector<NamedResource> table = ReadResourceTable(QM_RESOURCE_ID_TABLE);
+    std::set<std::string> kinds;
+    std::string missing;
+    for (const NamedResource& row : table) {
+        kinds.insert(row.kind);
+        const bool numeric = !row.id.empty() && std::isdigit(static_cast<unsigned char>(row.id[0]));
+        const int id = numeric ? std::stoi(row.id) : 0;
+        bool found = false;
+        if (row.kind == "string") {
+            const CString* text = English().FindString(id);
+            found = text && !text->IsEmpty();
+        } else if (row.kind == "dialog") {
+            found = English().FindDialog(id) != nullptr;
+        } else if (row.kind == "menu-or-toolbar") {
+            found = English().FindMenu(id) || English().FindToolbar(id);
+        } else if (row.kind.rfind("data:", 0) == 0) {
+            found = English().FindData(row.kind.substr(5), id) != nullptr;
+        } else {
+            const CPictureResource* picture =
+                numeric ? English().FindPicture(row.kind, id) : English().FindPicture(row.kind, row.id);
+            found = picture && !picture->bytes.empty();
+        }
+        if (!found)
+            missing += "\n  " + row.kind + " " + row.id + " (" + row.constant + ", " + row.source + ")";
+    }
+    EXPECT_TRUE(missing.empty()) << "missing from English.lang:" << missing;
+
+    // The table covers every kind of lookup and the ids the shell starts with.
+    EXPECT_EQ(kinds, (std::set<std::string>{"string", "dialog", "menu-or-toolbar", "bitmap", "icon", "cursor", "gif",
+                                            "data:XML"}));
+    auto named = [&](const std::string& constant) {
+        return std::any_of(table.begin(), table.end(), [&](const NamedResource& r) { return r.constant == constant; });
+    };
+    for (const char* constant : {"IDS_DEFAULT_IMAGE", "IDS_PROGRAM_NAME", "IDR_MAINFRAME", "IDD_WORKSPACE",
+                                 "IDX_EMPTY_PROJECT", "IDCUR_SURFACE_MOVE", "IDS_BUTTON_KIND"})
+        EXPECT_TRUE(named(constant)) << constant;
+}
+
+// Every cursor the code names is a 32 x 32 picture whose hot spot lies on a
+// drawn pixel's square, and the placing cursors of the 17 button kinds are
+// 17 different pictures.
+TEST_F(EnglishLibraryTest, CursorsAre32By32WithTheHotSpotInside)
+{
+    std::set<std::string> buttonPictures;
+    int cursors = 0;
+    for (const NamedResource& row : ReadResourceTable(QM_RESOURCE_ID_TABLE)) {
+        if (row.kind != "cursor")
+            continue;
+        ++cursors;
+        const CPictureResource& cursor = English().GetPicture("cursor", std::stoi(row.id));
+        PngSize size = SizeOfPng(cursor.bytes);
+        EXPECT_EQ(size.width, 32) << row.constant;
+        EXPECT_EQ(size.height, 32) << row.constant;
+        EXPECT_TRUE(cursor.hotSpot.x >= 0 && cursor.hotSpot.x < 32 && cursor.hotSpot.y >= 0 && cursor.hotSpot.y < 32)
+            << row.constant;
+        if (row.constant.size() > 7 && row.constant.compare(row.constant.size() - 7, 7, "_BUTTON") == 0)
+            buttonPictures.insert(cursor.bytes);
+    }
+    EXPECT_EQ(cursors, 40);
+    EXPECT_EQ(buttonPictures.size(), 17u);
+}
+
+TEST_F(EnglishLibraryTest, TextsThatCodeComparesOrJoinsKeepTheirForm)
 {
     EXPECT_EQ(English().Name(), "English");
-    int count = 0;
-    for (auto [first, last] : kStringIds) {
-        for (int id = first; id <= last; ++id) {
-            if (id == 62598)
-                continue; // the one id of the button-kind tool bar that is not used
-            const CString* text = English().FindString(id);
-            EXPECT_TRUE(text && !text->IsEmpty()) << "string " << id;
-            ++count;
-        }
-    }
-    EXPECT_EQ(count, 585);
-    // Texts that code compares or joins keep their exact form.
     EXPECT_EQ(English().GetString(62279), "Position");
     EXPECT_EQ(English().GetString(62253), "Size");
     EXPECT_EQ(English().GetString(62775), "Quillmarch");

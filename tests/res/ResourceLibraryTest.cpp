@@ -168,3 +168,37 @@ TEST(ResourceModuleTest, LoadResStringReadsTheModuleAndIsEmptyForMissingIds)
     SetResourceModule(nullptr);
     EXPECT_EQ(GetResourceModule(), nullptr);
 }
+
+TEST(ResourceModuleTest, QuietLookupsThatFindNothingAreCountedAndOthersAreNot)
+{
+    std::unique_ptr<CResourceLibrary> library = CResourceLibrary::Load(QM_RES_FIXTURE);
+    EXPECT_EQ(library->QuietMissCount(), 0);
+
+    // Found: not counted.
+    library->FindString(1);
+    library->FindData("XML", 388);
+    library->FindPicture("bitmap", "DotUp");
+    EXPECT_EQ(library->QuietMissCount(), 0);
+
+    // Each quiet miss counts once, a data lookup too.
+    library->FindString(99);
+    library->FindDialog(99);
+    library->FindMenu(99);
+    library->FindToolbar(99);
+    library->FindPicture("icon", 300);
+    library->FindPicture("bitmap", "NOPE");
+    library->FindData("XML", 99);
+    EXPECT_EQ(library->QuietMissCount(), 7);
+
+    // A lookup that throws is no quiet miss.
+    EXPECT_THROW(library->GetString(99), ResourceError);
+    EXPECT_THROW(library->GetData("XML", 99), ResourceError);
+    EXPECT_EQ(library->QuietMissCount(), 7);
+
+    // LoadResString is a quiet lookup of the module.
+    SetResourceModule(std::move(library));
+    EXPECT_EQ(LoadResString(98), "");
+    EXPECT_EQ(LoadResString(1), "Plain");
+    EXPECT_EQ(GetResourceModule()->QuietMissCount(), 8);
+    SetResourceModule(nullptr);
+}

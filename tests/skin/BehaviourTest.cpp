@@ -93,33 +93,33 @@ TEST_F(BehaviourTest, AnImageSetThatKeepsItsPictureSizeOnlyMoves)
     panel.Find(IDS_IMAGESET_SIZEMODE)->GetValue()->SetText(LoadResString(IDS_SIZEMODE_STRETCH));
     panel.Find(IDS_PROP_WIDTH)->GetValue()->SetText("70");
     image.ApplyProperties();
-    EXPECT_EQ(image.GetSizeMode(), CImageSetElement::kSizeStretch);
+    EXPECT_EQ(image.GetSizeMode(), ESizeMode::Stretch);
     image.SetBoundsChecked(0, 0, 80, 60);
     EXPECT_EQ(image.GetBounds(), CRect(0, 0, 80, 60));
 }
 
 TEST_F(BehaviourTest, ALockedImageSetKeepsAllFourValues)
 {
-    for (int mode : {CImageSetElement::kSizeActual, CImageSetElement::kSizeFitPicture}) {
+    for (ESizeMode mode : {ESizeMode::Actual, ESizeMode::FitPicture}) {
         CImageSetElement image;
         image.SetBounds(1, 2, 30, 40);
         image.SetSizeMode(mode);
         image.ToggleLock();
         image.SetBoundsChecked(9, 9, 99, 99);
         image.MoveBy(5, 5);
-        EXPECT_EQ(image.GetBounds(), CRect(1, 2, 31, 42)) << mode;
+        EXPECT_EQ(image.GetBounds(), CRect(1, 2, 31, 42)) << FileValue(mode);
     }
 }
 
 TEST_F(BehaviourTest, TheSizeModeRowShowsStretchForAnUnknownMode)
 {
     CImageSetElement image;
-    image.SetSizeMode(7);
+    image.SetSizeMode(FromFileValue<ESizeMode>(7));
     image.FillProperties();
     EXPECT_EQ(panel.Find(IDS_IMAGESET_SIZEMODE)->GetTextValue(), LoadResString(IDS_SIZEMODE_STRETCH));
     panel.Find(IDS_IMAGESET_SIZEMODE)->GetValue()->SetText("anything");
     image.ApplyProperties();
-    EXPECT_EQ(image.GetSizeMode(), CImageSetElement::kSizeStretch);
+    EXPECT_EQ(image.GetSizeMode(), ESizeMode::Stretch);
 }
 
 TEST_F(BehaviourTest, ABackgroundOrMaskPictureSizesItsElementOnceChosen)

@@ -53,8 +53,8 @@ TEST_F(DrawingTest, TheBuiltInPicturesOfTheLibraryDecode)
         int width;
         int height;
     };
-    for (Case c : {Case{IDR_COMBO_BUTTON, 16, 16}, Case{IDR_SAMPLE_THUMBNAIL, 80, 50}, Case{IDR_ARROW_UP, 16, 16},
-                   Case{IDR_ARROW_LEFT, 16, 16}, Case{IDR_ARROW_RIGHT, 16, 16}, Case{IDR_ARROW_DOWN, 16, 16}}) {
+    for (Case c : {Case{IDG_COMBO_BUTTON, 16, 16}, Case{IDG_SAMPLE_THUMBNAIL, 80, 50}, Case{IDG_ARROW_UP, 16, 16},
+                   Case{IDG_ARROW_LEFT, 16, 16}, Case{IDG_ARROW_RIGHT, 16, 16}, Case{IDG_ARROW_DOWN, 16, 16}}) {
         CDisplayPicture picture;
         EXPECT_TRUE(picture.LoadFromResource(c.id, CDisplayPicture::kBuiltInKind)) << c.id;
         EXPECT_EQ(picture.GetWidth(), c.width) << c.id;
@@ -62,7 +62,7 @@ TEST_F(DrawingTest, TheBuiltInPicturesOfTheLibraryDecode)
     }
     // The pixels decode as drawn: an arrow button's light and dark bevel.
     CDisplayPicture arrow;
-    arrow.LoadFromResource(IDR_ARROW_DOWN, CDisplayPicture::kBuiltInKind);
+    arrow.LoadFromResource(IDG_ARROW_DOWN, CDisplayPicture::kBuiltInKind);
     CTestImage image(16, 16);
     arrow.Draw(image.dc, CRect(0, 0, 16, 16));
     EXPECT_EQ(image.At(0, 0), kWhite);
@@ -198,7 +198,7 @@ TEST_F(DrawingTest, AnImageSetDrawsByItsSizeMode)
     image.SetImage(picture);
     image.ReloadResources();
 
-    image.SetSizeMode(CImageSetElement::kSizeActual);
+    image.SetSizeMode(ESizeMode::Actual);
     image.SetBounds(0, 0, 20, 50);
     CTestImage actual(60, 60);
     image.Draw(actual.dc);
@@ -206,13 +206,13 @@ TEST_F(DrawingTest, AnImageSetDrawsByItsSizeMode)
     EXPECT_EQ(actual.At(20, 10), kWhite); // cut to the bounds
     EXPECT_EQ(actual.At(10, 20), kWhite);
 
-    image.SetSizeMode(CImageSetElement::kSizeStretch);
+    image.SetSizeMode(ESizeMode::Stretch);
     image.SetBounds(0, 0, 50, 50);
     CTestImage stretched(60, 60);
     image.Draw(stretched.dc);
     EXPECT_EQ(stretched.At(49, 49), kRed);
 
-    image.SetSizeMode(CImageSetElement::kSizeFitPicture);
+    image.SetSizeMode(ESizeMode::FitPicture);
     CTestImage natural(60, 60);
     image.Draw(natural.dc);
     EXPECT_EQ(natural.At(29, 19), kRed);

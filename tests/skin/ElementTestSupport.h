@@ -104,7 +104,7 @@ struct CRowContent {
     int number = 0;
     CFontSpec font;
     CString imagePath;
-    int linkKind = 0;
+    EActionKind linkKind = EActionKind::PanoramaScene;
     CString linkText;
     int linkTarget = 0;
     std::array<int, CPropValue::kAreaNumbers> area = {};

@@ -190,9 +190,9 @@ std::vector<KindCase> Cases()
          {50, 50},
          "ImageSet",
          As<CImageSetElement>([](CImageSetElement& e) {
-             e.SetSizeMode(CImageSetElement::kSizeStretch);
+             e.SetSizeMode(ESizeMode::Stretch);
              e.SetImage("/tour/pics/i.png");
-             e.SetAction({2, "/tour/pics/x.png", "http://example.org", 3});
+             e.SetAction({EActionKind::WebAddress, "/tour/pics/x.png", "http://example.org", 3});
          }),
          "ImageSet{" + kPlace +
              ",SizeMode=2,Image=/tour/pics/i.png,Action{ActionImagePath=./pics/x.png,TargetKind=3,"
@@ -205,7 +205,7 @@ std::vector<KindCase> Cases()
          "LabelSet",
          As<CLabelSetElement>([](CLabelSetElement& e) {
              e.SetText("Hello");
-             e.SetTextAlign(2);
+             e.SetTextAlign(ETextAlign::Right);
              e.SetTextFont(Arial());
              e.SetTextColor(RGB(1, 2, 3));
          }),
@@ -218,13 +218,13 @@ std::vector<KindCase> Cases()
          "TextLinkSet",
          As<CTextLinkSetElement>([](CTextLinkSetElement& e) {
              e.SetText("Go");
-             e.SetTextAlign(0);
+             e.SetTextAlign(ETextAlign::Left);
              e.SetTextFont(Arial());
              e.SetTextColor(RGB(1, 2, 3));
              e.SetTextMOColor(RGB(4, 5, 6));
              e.SetTextMDColor(RGB(7, 8, 9));
              e.SetLinkBehavior(1);
-             e.SetAction({1, "/tour/x.png", "/tour/hall.jpg", 2});
+             e.SetAction({EActionKind::FlatScene, "/tour/x.png", "/tour/hall.jpg", 2});
          }),
          "TextLinkSet{" + kPlace + ",Text=Go,TextAlign=0," + kFont + "," + Color(1, 2, 3, "TextColor") + "," +
              Color(4, 5, 6, "TextMOColor") + "," + Color(7, 8, 9, "TextMDColor") +
@@ -289,7 +289,7 @@ std::vector<KindCase> Cases()
          "ButtonSet",
          As<CButtonSetElement>([](CButtonSetElement& e) {
              e.SetText("Go");
-             e.SetTextAlign(0);
+             e.SetTextAlign(ETextAlign::Left);
              e.SetTextFont(Arial());
              e.SetColor(RGB(1, 2, 3));
              e.SetHint("Tip");

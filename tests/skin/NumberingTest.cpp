@@ -56,16 +56,16 @@ TEST_F(NumberingTest, APastedCopyTakesTheNextNumberAndKeepsTheText)
     auto label = Numbered<CLabelSetElement>();
     label->SetBounds(1, 2, 30, 12);
     label->SetText("Welcome");
-    label->SetTextAlign(2);
+    label->SetTextAlign(ETextAlign::Right);
     auto copy = label->Duplicate(40, 50);
     auto* pasted = static_cast<CLabelSetElement*>(copy.get());
     EXPECT_EQ(pasted->GetNumber(), 2);
     EXPECT_EQ(pasted->GetText(), "Welcome");
-    EXPECT_EQ(pasted->GetTextAlign(), 2);
+    EXPECT_EQ(pasted->GetTextAlign(), ETextAlign::Right);
     EXPECT_EQ(pasted->GetBounds(), CRect(40, 50, 70, 62));
 
     auto image = Numbered<CImageSetElement>();
-    image->SetAction({1, "/a.png", "/hall.jpg", 2});
+    image->SetAction({EActionKind::FlatScene, "/a.png", "/hall.jpg", 2});
     auto imageCopy = image->Duplicate(0, 0);
     EXPECT_EQ(static_cast<CImageSetElement&>(*imageCopy).GetNumber(), 2);
     EXPECT_EQ(static_cast<CImageSetElement&>(*imageCopy).GetAction(), image->GetAction());

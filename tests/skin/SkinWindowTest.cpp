@@ -97,7 +97,7 @@ TEST_F(SkinWindowTest, EachSkinsElementsNameTheScenesAndPathsOfItsOwnProject)
     for (COwnSkin* skin : {&first, &second}) {
         CImageSetElement image;
         image.SetSkinWindow(&skin->window);
-        image.SetAction(CSkinAction{0, "", "/tour/hall.jpg", 0});
+        image.SetAction(CSkinAction{EActionKind::PanoramaScene, "", "/tour/hall.jpg", 0});
         image.FillProperties();
         EXPECT_EQ(panel.Find(IDS_IMAGESET_ACTION)->GetTextValue(), skin->project.GetSceneNameByPath("/tour/hall.jpg"));
 
@@ -112,7 +112,7 @@ TEST_F(SkinWindowTest, EachSkinsElementsNameTheScenesAndPathsOfItsOwnProject)
 
     // Without a skin window there is no project to name scenes by.
     CTextLinkSetElement link;
-    link.SetAction(CSkinAction{0, "", "/tour/hall.jpg", 0});
+    link.SetAction(CSkinAction{EActionKind::PanoramaScene, "", "/tour/hall.jpg", 0});
     link.FillProperties();
     EXPECT_NE(panel.Find(IDS_TEXTLINK_ACTION)->GetTextValue(), "Hall");
 }

@@ -404,16 +404,16 @@ TEST_F(Selection, CursorIsChosenByWhatLiesUnderThePointer)
         int cursor;
     };
     const Case cases[] = {
-        {{20, 20}, true, IDC_SURFACE_MOVE},
-        {{35, 20}, true, IDC_SURFACE_SIZE_WE},   // right
-        {{3, 20}, true, IDC_SURFACE_SIZE_WE},    // left
-        {{20, 35}, true, IDC_SURFACE_SIZE_NS},   // bottom
-        {{20, 5}, true, IDC_SURFACE_SIZE_NS},    // top
-        {{35, 35}, true, IDC_SURFACE_SIZE_NWSE}, // bottom-right
-        {{5, 5}, true, IDC_SURFACE_SIZE_NWSE},   // top-left
-        {{5, 35}, true, IDC_SURFACE_SIZE_NESW},  // bottom-left
-        {{35, 5}, true, IDC_SURFACE_SIZE_NESW},  // top-right
-        {{32, 20}, false, 0},                    // the grip's border pixel
+        {{20, 20}, true, IDCUR_SURFACE_MOVE},
+        {{35, 20}, true, IDCUR_SURFACE_SIZE_WE},   // right
+        {{3, 20}, true, IDCUR_SURFACE_SIZE_WE},    // left
+        {{20, 35}, true, IDCUR_SURFACE_SIZE_NS},   // bottom
+        {{20, 5}, true, IDCUR_SURFACE_SIZE_NS},    // top
+        {{35, 35}, true, IDCUR_SURFACE_SIZE_NWSE}, // bottom-right
+        {{5, 5}, true, IDCUR_SURFACE_SIZE_NWSE},   // top-left
+        {{5, 35}, true, IDCUR_SURFACE_SIZE_NESW},  // bottom-left
+        {{35, 5}, true, IDCUR_SURFACE_SIZE_NESW},  // top-right
+        {{32, 20}, false, 0},                      // the grip's border pixel
         {{150, 100}, false, 0},
     };
     for (const Case& c : cases) {
@@ -430,7 +430,7 @@ TEST_F(Selection, CursorIsChosenByWhatLiesUnderThePointer)
     CTestObject* over = rig.Add(33, 18, 10, 10); // an object over the grip wins
     a->ToggleLock();
     EXPECT_TRUE(rig.surface.UpdateCursor());
-    EXPECT_EQ(rig.canvas.cursor, IDC_SURFACE_MOVE);
+    EXPECT_EQ(rig.canvas.cursor, IDCUR_SURFACE_MOVE);
     (void)over;
     rig.canvas.pointer.reset();
     EXPECT_FALSE(rig.surface.UpdateCursor());

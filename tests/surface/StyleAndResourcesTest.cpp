@@ -30,8 +30,8 @@ TEST(EnglishLibrary, HoldsTheCanvasTemplateAndTheSurfaceCursors)
     EXPECT_TRUE(canvas->controls.empty());
     EXPECT_TRUE(canvas->styles.count("child"));
     EXPECT_FALSE(canvas->styles.count("caption"));
-    for (int id :
-         {IDC_SURFACE_MOVE, IDC_SURFACE_SIZE_NESW, IDC_SURFACE_SIZE_WE, IDC_SURFACE_SIZE_NS, IDC_SURFACE_SIZE_NWSE}) {
+    for (int id : {IDCUR_SURFACE_MOVE, IDCUR_SURFACE_SIZE_NESW, IDCUR_SURFACE_SIZE_WE, IDCUR_SURFACE_SIZE_NS,
+                   IDCUR_SURFACE_SIZE_NWSE}) {
         const CPictureResource* cursor = library->FindPicture("cursor", id);
         ASSERT_NE(cursor, nullptr) << id;
         EXPECT_FALSE(cursor->bytes.empty()) << id;

@@ -76,7 +76,7 @@ TEST(SceneViewData, CarriesTheViewAsWholeNumbersAndEveryHotspotsCentreAndHint)
     project.AddScene(std::move(garden));
     auto hall = std::make_unique<CSceneRecord>();
     hall->imagePath = "/tour/hall.jpg";
-    hall->imageType = 1;
+    hall->imageType = EProjectionKind::Cylinder;
     hall->initialPan = -12.7f;
     hall->initialTilt = 3.9f;
     hall->initialFov = 75.5f;
@@ -86,7 +86,7 @@ TEST(SceneViewData, CarriesTheViewAsWholeNumbersAndEveryHotspotsCentreAndHint)
     hall->minTilt = -45.8f;
     hall->maxFov = 120;
     hall->minFov = 30;
-    hall->loadingMode = 3;
+    hall->loadingMode = FromFileValue<ELoadingMode>(3);
     CSceneRecord& scene = *project.AddScene(std::move(hall));
     auto& toGarden = AddHotspot(scene, std::make_unique<CSceneImageHotspot>(), 10, 20, 22, 22);
     toGarden.SetImage("/tour/garden.jpg");
@@ -100,8 +100,17 @@ TEST(SceneViewData, CarriesTheViewAsWholeNumbersAndEveryHotspotsCentreAndHint)
     ASSERT_EQ(viewer.loaded.size(), 1u);
     const CNamedList& data = viewer.loaded[0];
     EXPECT_EQ(data.name, "/tour/hall.jpg");
-    const int values[] = {data.kind,    data.initialPan, data.initialTilt, data.initialFov, data.panMax,    data.panMin,
-                          data.tiltMax, data.tiltMin,    data.fovMax,      data.fovMin,     data.transition};
+    const int values[] = {FileValue(data.kind),
+                          data.initialPan,
+                          data.initialTilt,
+                          data.initialFov,
+                          data.panMax,
+                          data.panMin,
+                          data.tiltMax,
+                          data.tiltMin,
+                          data.fovMax,
+                          data.fovMin,
+                          FileValue(data.transition)};
     EXPECT_EQ(std::vector<int>(std::begin(values), std::end(values)),
               (std::vector<int>{1, -12, 3, 75, 180, -180, 45, -45, 120, 30, 3}));
     ASSERT_EQ(data.hotspots.size(), 4u);

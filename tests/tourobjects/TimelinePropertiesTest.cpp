@@ -22,7 +22,8 @@ protected:
         UseEnglishLibrary();
         SetPathGridStep(10);
         SetPathRowHeight(20);
-        const std::pair<const char*, int> scenes[] = {{"/tour/hall.jpg", 0}, {"/tour/plan.png", 2}};
+        const std::pair<const char*, EProjectionKind> scenes[] = {{"/tour/hall.jpg", EProjectionKind::Sphere},
+                                                                  {"/tour/plan.png", EProjectionKind::Flat}};
         for (auto [path, kind] : scenes) {
             auto scene = std::make_unique<CSceneRecord>();
             scene->imagePath = path;

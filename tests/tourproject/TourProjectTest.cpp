@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -35,7 +37,8 @@ private:
     ScratchFolder m_folder;
 };
 
-CSceneRecord* AddScene(CTourProject& project, const CString& path, const CString& name, int kind = 0)
+CSceneRecord* AddScene(CTourProject& project, const CString& path, const CString& name,
+                       EProjectionKind kind = EProjectionKind::Sphere)
 {
     auto scene = std::make_unique<CSceneRecord>();
     scene->imagePath = path;
@@ -60,8 +63,8 @@ TEST(TourProjectTest, ScenesAreFoundByTheirExactImagePath)
 {
     CTourProject project;
     EXPECT_EQ(project.FindScene("/tour/a.jpg"), -1);
-    AddScene(project, "/tour/a.jpg", "Hall", 1);
-    AddScene(project, "/tour/A.jpg", "Garden", 2);
+    AddScene(project, "/tour/a.jpg", "Hall", EProjectionKind::Cylinder);
+    AddScene(project, "/tour/A.jpg", "Garden", EProjectionKind::Flat);
 
     EXPECT_EQ(project.FindScene("/tour/a.jpg"), 0);
     EXPECT_EQ(project.FindScene("/tour/A.jpg"), 1);
@@ -70,8 +73,8 @@ TEST(TourProjectTest, ScenesAreFoundByTheirExactImagePath)
     EXPECT_FALSE(project.HasScene("/tour/b.jpg"));
     EXPECT_EQ(project.GetSceneNameByPath("/tour/A.jpg"), "Garden");
     EXPECT_EQ(project.GetSceneNameByPath("/tour/b.jpg"), "");
-    EXPECT_EQ(project.GetSceneKind("/tour/a.jpg"), 1);
-    EXPECT_EQ(project.GetSceneKind("/tour/b.jpg"), -1);
+    EXPECT_EQ(project.GetSceneKind("/tour/a.jpg"), EProjectionKind::Cylinder);
+    EXPECT_EQ(project.GetSceneKind("/tour/b.jpg"), std::nullopt);
 }
 
 TEST(TourProjectTest, TheFirstOfTwoScenesWithOnePathIsFound)
@@ -108,16 +111,24 @@ TEST(TourProjectTest, TheSceneArrayInsertsAndRemovesInPlace)
     EXPECT_EQ(project.GetSceneAt(0)->imagePath, "/b.jpg");
     EXPECT_EQ(project.GetSceneAt(2), nullptr);
     EXPECT_EQ(project.GetSceneAt(-1), nullptr);
+    const CTourProject& reader = project;
+    EXPECT_EQ(reader.GetSceneAt(0), project.GetSceneAt(0));
+    EXPECT_EQ(reader.GetSceneAt(2), nullptr);
 }
+
+// A project read through a const reference hands out its records read-only.
+static_assert(std::is_same_v<decltype(std::declval<const CTourProject&>().GetSceneAt(0)), const CSceneRecord*>);
+static_assert(std::is_same_v<decltype(std::declval<const CTourProject&>().FindSceneRecord("")), const CSceneRecord*>);
+static_assert(std::is_same_v<decltype(std::declval<CTourProject&>().GetSceneAt(0)), CSceneRecord*>);
 
 TEST(TourProjectTest, ANewRecordHoldsNoValues)
 {
     CSceneRecord scene;
-    EXPECT_EQ(scene.imageType, 0);
+    EXPECT_EQ(scene.imageType, EProjectionKind::Sphere);
     EXPECT_TRUE(scene.imagePath.IsEmpty());
     EXPECT_EQ(scene.minPan, 0.0f);
     EXPECT_EQ(scene.maxFov, 0.0f);
-    EXPECT_EQ(scene.loadingMode, 0);
+    EXPECT_EQ(scene.loadingMode, ELoadingMode::Fade);
     EXPECT_EQ(scene.hotspots.GetCount(), 0);
     EXPECT_FALSE(scene.IsInfoLoaded());
     CProjectSettings settings;

@@ -9,6 +9,7 @@
 #include "ui/Cursor.h"
 #include "ui/KeyCodes.h"
 #include "ui/WindowPaint.h"
+#include "windows/canvas/CanvasResourceIds.h"
 
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -38,7 +39,7 @@ wxKeyCode WxKeyOf(unsigned key)
 
 } // namespace
 
-CCanvasWnd::CCanvasWnd() : CDialog(kTemplateId)
+CCanvasWnd::CCanvasWnd() : CDialog(IDD_CANVAS)
 {
     MapCommands();
 }

@@ -17,7 +17,6 @@ class CFont;
 // over the view's picture.
 class CCanvasWnd : public CDialog, public CCanvas {
 public:
-    static constexpr int kTemplateId = 138;
     static constexpr int kTipTimerId = 1;
     static constexpr int kTipDelayMilliseconds = 500;
 

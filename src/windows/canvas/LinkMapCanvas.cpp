@@ -1,8 +1,9 @@
 #include "windows/canvas/LinkMapCanvas.h"
 
 #include "tourproject/TourProject.h"
+#include "windows/canvas/CanvasResourceIds.h"
 
-CLinkMapCanvas::CLinkMapCanvas(CTourProject& project) : CDialog(kTemplateId), m_project(project), m_view(project) {}
+CLinkMapCanvas::CLinkMapCanvas(CTourProject& project) : CDialog(IDD_LINK_MAP), m_project(project), m_view(project) {}
 
 CLinkMapCanvas::~CLinkMapCanvas() = default;
 
@@ -31,7 +32,7 @@ CRect CLinkMapCanvas::PlaceholderArea() const
     // positions of its controls are not known yet.
     if (const CDialogTemplate* dialogTemplate = GetTemplate()) {
         for (const CControlTemplate& control : dialogTemplate->controls) {
-            if (control.id == kCanvasPlaceholderId) {
+            if (control.id == IDC_LINK_MAP_CANVAS) {
                 return control.rect;
             }
         }

@@ -15,9 +15,6 @@ class CTourProject;
 // its link-map tool and sets the nodes' limits from the canvas's size.
 class CLinkMapCanvas : public CDialog {
 public:
-    static constexpr int kTemplateId = 207;
-    static constexpr int kCanvasPlaceholderId = 1175;
-
     explicit CLinkMapCanvas(CTourProject& project);
     ~CLinkMapCanvas() override;
 

@@ -54,7 +54,7 @@ int CMainFrame::OnCreate()
     if (!m_toolBar.Create(this, TBS_TEXT, AFX_IDW_TOOLBAR) || !m_toolBar.LoadToolBar(IDR_MAINFRAME))
         return -1;
     BuildToolBarPictures();
-    int text = IDS_TOOLBAR_FIRST_TEXT;
+    int text = IDS_TOOLBAR_TEXT_FIRST;
     for (int index = 0; index < std::min(m_toolBar.GetCount(), kButtonCount); ++index) {
         if (index == kSeparatorIndex)
             continue;

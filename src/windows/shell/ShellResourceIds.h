@@ -11,8 +11,9 @@ constexpr int IDB_TOOLBAR_HOT = 244;
 constexpr int IDI_PROGRAM_SMALL = 224;
 constexpr int IDI_PROGRAM_LARGE = 225;
 
-// Texts of the tool bar's buttons: 62635 to 62642, the separator skipped.
-constexpr int IDS_TOOLBAR_FIRST_TEXT = 62635;
+// Texts of the tool bar's buttons, one per button, the separator skipped.
+constexpr int IDS_TOOLBAR_TEXT_FIRST = 62635;
+constexpr int IDS_TOOLBAR_TEXT_LAST = 62642;
 
 // The splash window's picture and texts (label and version).
 constexpr int IDB_SPLASH = 221;
