@@ -23,6 +23,7 @@
 #include "tourobjects/PathGrid.h"
 #include "tourobjects/PathRows.h"
 #include "tourobjects/PathTrack.h"
+#include "tourobjects/SceneFrames.h"
 #include "tourobjects/SceneViewData.h"
 #include "tourobjects/TimeCursor.h"
 #include "tourobjects/TourObjectServices.h"
@@ -414,30 +415,14 @@ void CTourPathTimeline::CommitToProject()
 
 bool CTourPathTimeline::IsSceneUsed(const CString& imagePath) const
 {
-    const CDrawing& frames = *GetFrameDrawing();
-    for (int i = 0; i < frames.GetCount(); ++i) {
-        const auto* frame = dynamic_cast<const CPathFrame*>(frames.GetAt(i));
-        if (frame && frame->GetY() != 0 && frame->GetFileName() == imagePath) {
-            return true;
-        }
-    }
-    return false;
+    return ::IsSceneUsed(*GetFrameDrawing(), imagePath);
 }
 
 void CTourPathTimeline::RemoveSceneFrames(const CString& imagePath)
 {
+    // The keyframes go: nothing may keep them selected.
     ReleaseFrameSelection();
-    CDrawing& frames = *GetFrameDrawing();
-    std::vector<CDrawObject*> doomed;
-    for (int i = 0; i < frames.GetCount(); ++i) {
-        const auto* frame = dynamic_cast<const CPathFrame*>(frames.GetAt(i));
-        if (frame && frame->GetY() != 0 && frame->GetFileName() == imagePath) {
-            doomed.push_back(frames.GetAt(i));
-        }
-    }
-    for (CDrawObject* frame : doomed) {
-        frames.Remove(frame);
-    }
+    ::RemoveSceneFrames(*GetFrameDrawing(), imagePath);
     OnKeyframeSelectionChanged();
     InvalidateSurfaces();
 }
