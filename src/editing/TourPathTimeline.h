@@ -173,10 +173,12 @@ public:
     // The height the time cursor's line reaches at least.
     void SetScreenHeight(int height) { m_screenHeight = height; }
 
+    // A new time cursor at 0 becomes the first object of the frame drawing.
+    void CreateTimeCursor();
+
 private:
     CCanvas* FrameCanvas() const;
     CCanvas* PathCanvas() const;
-    void CreateTimeCursor();
     void CreateAutomaticPath();
     void ShowScrollOffsets();
     void InvalidateSurfaces();

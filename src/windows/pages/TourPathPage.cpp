@@ -200,6 +200,13 @@ void CTourPathPage::PrepareToShow()
     ClearTrackSelection();
 }
 
+void CTourPathPage::ReleaseProjectObjects()
+{
+    m_timeline.ReleaseProjectObjects();
+    m_scenePane.ClearItems();
+    m_scenePane.EnableSelectionNotify();
+}
+
 void CTourPathPage::ShowTimeScaleMenu()
 {
     CMenu* popup = m_scaleMenu.GetSubMenu(0);

@@ -57,7 +57,9 @@ public:
     int GetTimelineWidth() const { return m_timeline.GetContentWidth(); }
     void ResetTimeline() { m_timeline.ResetTimeline(); }
     void SetSpecialPath(CPathTrack* track) { m_timeline.SetSpecialPath(track); }
-    void ReleaseProjectObjects() { m_timeline.ReleaseProjectObjects(); }
+    // The selections let go of the timeline's objects and the scene list
+    // pane of its scenes, before a project is read.
+    void ReleaseProjectObjects();
     void ActivateSelectTool() { m_timeline.ActivateSelectTool(); }
     void ClearTrackSelection() { m_timeline.ClearTrackSelection(); }
     void UpdateButtons() { m_timeline.UpdateButtons(); }
@@ -65,6 +67,7 @@ public:
     void SendPathToViewer(int rowY, CPanoViewer* viewer = nullptr) { m_timeline.SendPathToViewer(rowY, viewer); }
     void ShowPlayPosition(int milliseconds) { m_timeline.ShowPlayPosition(milliseconds); }
     void ShowCursorTime(int x) { m_timeline.ShowCursorTime(x); }
+    void CreateTimeCursor() { m_timeline.CreateTimeCursor(); }
     void ScrollBackVertically() { m_timeline.ScrollBackVertically(); }
     int GetVisibleLeft() const { return m_timeline.GetVisibleLeft(); }
     int GetVisibleRight() const { return m_timeline.GetVisibleRight(); }

@@ -2,9 +2,11 @@
 #include "tests/windows/common/PaneTestSupport.h"
 #include "tests/windows/shell/EnglishLibrary.h"
 
+#include "base/ScopedMessageBoxPresenter.h"
 #include "editing/TimelineScale.h"
 #include "panorama/PanoViewer.h"
 #include "panorama/PanoViewerHolder.h"
+#include "services/ScriptedMessageBoxPresenter.h"
 #include "surface/Drawing.h"
 #include "tourobjects/PathFrame.h"
 #include "tourobjects/PathGrid.h"
@@ -256,4 +258,29 @@ TEST_F(TourPathPage, ThumbnailScaleShowsEachKeyframesView)
         }
     }
     EXPECT_GT(coloured, 60);
+}
+
+TEST_F(TourPathPage, AFarScrolledTimelinePaintsItsVisibleBandOnly)
+{
+    CScriptedMessageBoxPresenter presenter;
+    CScopedMessageBoxPresenter presenterScope{presenter};
+    CTourPathTimeline& timeline = page.GetTimeline();
+    // Far wider than any picture the screen takes in one piece.
+    timeline.EnsureTimelineWidth(60000);
+    const int width = timeline.GetContentWidth();
+    ASSERT_GT(width, 60000);
+    EXPECT_EQ(page.GetTimeRuler().GetRulerWidth(), width);
+    // The scroll bar's thumb dragged to its right end.
+    wxWindow* bar = page.GetDlgItem(IDC_HORIZONTAL_SCROLL)->GetWx();
+    const wxSize size = bar->GetSize();
+    Drag(bar->ClientToScreen(wxPoint(24, size.y / 2)), bar->ClientToScreen(wxPoint(size.x + 40, size.y / 2)));
+    ASSERT_TRUE(guitest::PumpUntil([&] { return timeline.GetHorizontalOffset() > width - 2000; }));
+    const int offset = timeline.GetHorizontalOffset();
+    EXPECT_EQ(page.GetKeyframeCanvas().GetCanvasWindow().GetScrollOffset(), CPoint(offset, 0));
+    EXPECT_EQ(timeline.GetVisibleLeft(), offset - 50);
+    // The band there is drawn, and no shortage of memory is reported.
+    ClickAt(OnRuler(25));
+    EXPECT_EQ(timeline.GetCursor()->GetX(), PathGridFloor(offset + 25));
+    guitest::Pump(200);
+    EXPECT_TRUE(presenter.Boxes().empty());
 }
