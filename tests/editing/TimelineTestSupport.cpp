@@ -1,22 +1,9 @@
 #include "tests/editing/TimelineTestSupport.h"
 
+#include "surface/CanvasWiring.h"
 #include "tourobjects/PathRows.h"
 
 namespace timelinetest {
-
-namespace {
-
-void Wire(CDesignSurface& surface, CDesignView& view, CCanvasObject& object, CSizeOnlyCanvas& canvas)
-{
-    surface.SetView(&view);
-    surface.SetCanvasObject(&object);
-    view.SetSurface(&surface);
-    view.SetWnd(&canvas);
-    object.SetCanvas(&canvas);
-    canvas.SetSurface(&surface);
-}
-
-} // namespace
 
 TimelineRig::TimelineRig()
 {
@@ -25,8 +12,8 @@ TimelineRig::TimelineRig()
     SetPathRowHeight(kDefaultPathRowHeight);
     SetPathEditorFlag(false);
     pathCanvas.width = 100;
-    Wire(frames, frameView, frameObject, frameCanvas);
-    Wire(paths, pathView, pathObject, pathCanvas);
+    WireCanvas(frames, project.GetKeyframeDrawing(), frameView, frameCanvas, frameObject, frameTool);
+    WireCanvas(paths, project.GetPathDrawing(), pathView, pathCanvas, pathObject, pathTool);
     timeline.Attach(frames, frameTool, paths, pathTool);
     timeline.Initialise();
     timeline.ActivateSelectTool();

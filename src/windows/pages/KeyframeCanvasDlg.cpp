@@ -1,25 +1,21 @@
 #include "windows/pages/KeyframeCanvasDlg.h"
 
+#include "surface/CanvasWiring.h"
 #include "windows/pages/TourPathPageIds.h"
 
-CKeyframeCanvasDlg::CKeyframeCanvasDlg(const CTourPathEditor& editor, CDrawing& frames)
-    : CDialog(IDD_KEYFRAME_CANVAS),
+CKeyframeCanvasDlg::CKeyframeCanvasDlg(const CTourPathEditor& editor, CDrawing& frames, CDesignTool& tool)
+    : CPaneDialog(IDD_KEYFRAME_CANVAS),
       m_frames(frames),
+      m_tool(tool),
       m_view(editor)
 {
 }
 
 bool CKeyframeCanvasDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CPaneDialog::OnInitDialog();
     SetPaintsWholeBackground();
-    m_surface.SetDrawing(&m_frames);
-    m_surface.SetView(&m_view);
-    m_surface.SetCanvasObject(&m_canvasObject);
-    m_view.SetSurface(&m_surface);
-    m_view.SetWnd(&m_canvasWindow);
-    m_canvasObject.SetCanvas(&m_canvasWindow);
-    m_canvasWindow.SetSurface(&m_surface);
+    WireCanvas(m_surface, m_frames, m_view, m_canvasWindow, m_canvasObject, m_tool);
     if (m_canvasWindow.Create(this)) {
         m_canvasWindow.MoveWindow(GetClientRect(), true);
         m_canvasWindow.ShowWindow(SW_SHOW);

@@ -3,19 +3,20 @@
 #include "editing/KeyframeGridView.h"
 #include "editing/KeyframeSurface.h"
 #include "surface/CanvasObject.h"
-#include "ui/Dialog.h"
+#include "windows/common/PaneDialog.h"
 #include "windows/pages/TimelineCanvasWnd.h"
 
+class CDesignTool;
 class CDrawing;
 class CTourPathEditor;
 
 // The keyframe canvas of the tour-path page (template 171): its canvas
 // window fills the dialog and shows the project's frame drawing through the
-// grid view and the keyframe surface, scrolled by the page. The page gives
-// the surface its tool.
-class CKeyframeCanvasDlg : public CDialog {
+// grid view and the keyframe surface, scrolled by the page, with the page's
+// path-editing tool.
+class CKeyframeCanvasDlg : public CPaneDialog {
 public:
-    CKeyframeCanvasDlg(const CTourPathEditor& editor, CDrawing& frames);
+    CKeyframeCanvasDlg(const CTourPathEditor& editor, CDrawing& frames, CDesignTool& tool);
 
     CKeyframeSurface& GetSurface() { return m_surface; }
     CKeyframeGridView& GetView() { return m_view; }
@@ -25,15 +26,13 @@ public:
     void Grow(int dw, int dh);
     void SetCanvasSize(int width, int height);
 
-    void OnOK() override {}
-    void OnCancel() override {}
-
 protected:
     bool OnInitDialog() override;
     void OnSize(int type, int cx, int cy) override;
 
 private:
     CDrawing& m_frames;
+    CDesignTool& m_tool;
     CCanvasObject m_canvasObject;
     CKeyframeGridView m_view;
     CKeyframeSurface m_surface;

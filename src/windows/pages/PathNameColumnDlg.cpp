@@ -1,20 +1,14 @@
 #include "windows/pages/PathNameColumnDlg.h"
 
+#include "surface/CanvasWiring.h"
 #include "windows/pages/TourPathPageIds.h"
 
-CPathNameColumnDlg::CPathNameColumnDlg(CDrawing& paths) : CDialog(IDD_PATH_NAME_COLUMN), m_paths(paths) {}
+CPathNameColumnDlg::CPathNameColumnDlg(CDrawing& paths) : CPaneDialog(IDD_PATH_NAME_COLUMN), m_paths(paths) {}
 
 bool CPathNameColumnDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    m_surface.SetDrawing(&m_paths);
-    m_surface.SetView(&m_view);
-    m_surface.SetCanvasObject(&m_canvasObject);
-    m_view.SetSurface(&m_surface);
-    m_view.SetWnd(&m_canvasWindow);
-    m_canvasObject.SetCanvas(&m_canvasWindow);
-    m_canvasWindow.SetSurface(&m_surface);
-    m_surface.SetTool(&m_tool);
+    CPaneDialog::OnInitDialog();
+    WireCanvas(m_surface, m_paths, m_view, m_canvasWindow, m_canvasObject, m_tool);
     if (m_canvasWindow.Create(this)) {
         m_canvasWindow.MoveWindow(GetClientRect(), true);
         m_canvasWindow.ShowWindow(SW_SHOW);

@@ -4,7 +4,7 @@
 #include "editing/PathNameTool.h"
 #include "editing/PathNameView.h"
 #include "surface/CanvasObject.h"
-#include "ui/Dialog.h"
+#include "windows/common/PaneDialog.h"
 #include "windows/pages/TimelineCanvasWnd.h"
 
 class CDrawing;
@@ -12,7 +12,7 @@ class CDrawing;
 // The path-name column of the tour-path page (template 293): one row header
 // per tour path of the project's path drawing, in a canvas window over
 // control 1228, scrolled up and down with the keyframe canvas.
-class CPathNameColumnDlg : public CDialog {
+class CPathNameColumnDlg : public CPaneDialog {
 public:
     explicit CPathNameColumnDlg(CDrawing& paths);
 
@@ -23,9 +23,6 @@ public:
     // The column's content grows by dh or takes the height.
     void GrowHeight(int dh);
     void SetColumnHeight(int height);
-
-    void OnOK() override {}
-    void OnCancel() override {}
 
 protected:
     bool OnInitDialog() override;

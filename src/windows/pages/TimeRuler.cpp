@@ -6,16 +6,15 @@
 #include "gdi/Font.h"
 #include "gdi/StockObjects.h"
 #include "gdi/SystemColors.h"
-#include "ui/WindowPaint.h"
 #include "windows/pages/TourPathPageIds.h"
 
 #include <algorithm>
 
-CTimeRuler::CTimeRuler() : CDialog(IDD_TIME_RULER) {}
+CTimeRuler::CTimeRuler() : CPaneDialog(IDD_TIME_RULER) {}
 
 bool CTimeRuler::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CPaneDialog::OnInitDialog();
     SetPaintsWholeBackground();
     return true;
 }
@@ -45,25 +44,19 @@ void CTimeRuler::OnPaint(CWindowPaint& paint)
     // One bitmap of the visible part, whatever the ruler's width; a
     // shortage is reported once, not at every repaint.
     const CRect client = GetClientRect();
-    CBitmap frame;
-    if (!frame.CreateCompatibleBitmap(nullptr, client.Width(), client.Height())) {
-        m_shortage.Failed();
-        return;
-    }
-    m_shortage.Succeeded();
-    CDC dc(frame);
-    dc.FillRect(client, CBrush(GetSysColor(COLOR_BTNFACE)));
-    dc.SetViewportOrg(-m_offset, 0);
-    CTimeRulerState state;
-    state.width = m_width;
-    state.bandLeft = m_timeline ? m_timeline->GetVisibleLeft() : m_offset;
-    state.bandRight = std::min(m_timeline ? m_timeline->GetVisibleRight() : m_offset + client.Width(), m_width);
-    state.cursorX = m_cursorX;
-    state.filled = m_filled;
-    CFont font;
-    font.CreateStockObject(DEFAULT_GUI_FONT);
-    PaintTimeRuler(dc, state, font);
-    paint.Blit(frame.GetSurface());
+    m_painter.Paint(paint, client.Size(), [&](CDC& dc) {
+        dc.FillRect(client, CBrush(GetSysColor(COLOR_BTNFACE)));
+        dc.SetViewportOrg(-m_offset, 0);
+        CTimeRulerState state;
+        state.width = m_width;
+        state.bandLeft = m_timeline ? m_timeline->GetVisibleLeft() : m_offset;
+        state.bandRight = std::min(m_timeline ? m_timeline->GetVisibleRight() : m_offset + client.Width(), m_width);
+        state.cursorX = m_cursorX;
+        state.filled = m_filled;
+        CFont font;
+        font.CreateStockObject(DEFAULT_GUI_FONT);
+        PaintTimeRuler(dc, state, font);
+    });
 }
 
 void CTimeRuler::MoveCursorTo(CPoint point)

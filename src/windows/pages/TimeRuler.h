@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/RepeatedShortage.h"
-#include "ui/Dialog.h"
+#include "windows/common/BufferedPaint.h"
+#include "windows/common/PaneDialog.h"
 
 class CTourPathTimeline;
 
@@ -9,7 +9,7 @@ class CTourPathTimeline;
 // ticks and labels and the indicator of the time cursor, scrolled with the
 // canvas; only the visible band is drawn, off the screen, then shown. A
 // press or drag moves the time cursor to the pointer's column.
-class CTimeRuler : public CDialog {
+class CTimeRuler : public CPaneDialog {
 public:
     CTimeRuler();
 
@@ -28,9 +28,6 @@ public:
     int GetRulerWidth() const { return m_width; }
     void SetScrollOffset(int offset);
 
-    void OnOK() override {}
-    void OnCancel() override {}
-
 protected:
     bool OnInitDialog() override;
     void OnPaint(CWindowPaint& paint) override;
@@ -47,5 +44,5 @@ private:
     bool m_filled = false;
     int m_width = 0;
     int m_offset = 0;
-    CRepeatedShortage m_shortage;
+    CBufferedPaint m_painter;
 };

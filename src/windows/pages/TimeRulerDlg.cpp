@@ -3,11 +3,11 @@
 #include "windows/pages/TourPathPageIds.h"
 #include "windows/shell/WindowEdges.h"
 
-CTimeRulerDlg::CTimeRulerDlg() : CDialog(IDD_TIME_RULER_DIALOG) {}
+CTimeRulerDlg::CTimeRulerDlg() : CPaneDialog(IDD_TIME_RULER_DIALOG) {}
 
 bool CTimeRulerDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CPaneDialog::OnInitDialog();
     SetPaintsWholeBackground();
     if (m_ruler.Create(this)) {
         const CWnd* place = GetDlgItem(IDC_TIME_RULER);

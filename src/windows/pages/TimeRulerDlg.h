@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/Dialog.h"
+#include "windows/common/PaneDialog.h"
 #include "windows/pages/TimeRuler.h"
 
 // The dialog of the tour-path page's time ruler (template 292): places the
 // ruler over its control 1227, 1200 pixels wider than the control to begin
 // with.
-class CTimeRulerDlg : public CDialog {
+class CTimeRulerDlg : public CPaneDialog {
 public:
     static constexpr int kExtraWidth = 1200;
 
@@ -14,9 +14,6 @@ public:
 
     CTimeRuler& GetRuler() { return m_ruler; }
     void SetRulerWidth(int width) { m_ruler.SetRulerWidth(width); }
-
-    void OnOK() override {}
-    void OnCancel() override {}
 
 protected:
     bool OnInitDialog() override;

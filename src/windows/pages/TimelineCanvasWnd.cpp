@@ -5,7 +5,6 @@
 #include "gdi/SystemColors.h"
 #include "surface/DesignSurface.h"
 #include "surface/DesignView.h"
-#include "ui/WindowPaint.h"
 
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -53,22 +52,16 @@ bool CTimelineCanvasWnd::InContent(CPoint content) const
 void CTimelineCanvasWnd::OnPaint(CWindowPaint& paint)
 {
     const CRect client = GetClientRect();
-    CBitmap frame;
-    if (!frame.CreateCompatibleBitmap(nullptr, client.Width(), client.Height())) {
-        m_shortage.Failed();
-        return;
-    }
-    m_shortage.Succeeded();
-    CDC dc(frame);
-    dc.FillRect(client, CBrush(GetSysColor(COLOR_BTNFACE)));
-    CDesignView* view = GetSurface() ? GetSurface()->GetView() : nullptr;
-    if (view) {
-        dc.SetViewportOrg(-m_offset.x, -m_offset.y);
-        dc.IntersectClipRect(0, 0, m_content.cx, m_content.cy);
-        dc.SetBkMode(TRANSPARENT);
-        view->Render(dc);
-    }
-    paint.Blit(frame.GetSurface());
+    m_painter.Paint(paint, client.Size(), [&](CDC& dc) {
+        dc.FillRect(client, CBrush(GetSysColor(COLOR_BTNFACE)));
+        CDesignView* view = GetSurface() ? GetSurface()->GetView() : nullptr;
+        if (view) {
+            dc.SetViewportOrg(-m_offset.x, -m_offset.y);
+            dc.IntersectClipRect(0, 0, m_content.cx, m_content.cy);
+            dc.SetBkMode(TRANSPARENT);
+            view->Render(dc);
+        }
+    });
 }
 
 void CTimelineCanvasWnd::OnMouseMove(unsigned flags, CPoint point)

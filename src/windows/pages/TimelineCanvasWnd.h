@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Size.h"
-#include "services/RepeatedShortage.h"
 #include "windows/canvas/CanvasWnd.h"
+#include "windows/common/BufferedPaint.h"
 
 // The canvas window of the tour-path timeline: one window over the visible
 // part of a content that may be far larger (the timeline grows by a
@@ -42,5 +42,5 @@ private:
 
     CSize m_content{1, 1};
     CPoint m_offset;
-    CRepeatedShortage m_shortage;
+    CBufferedPaint m_painter;
 };

@@ -64,7 +64,7 @@ CTourPathPage::CTourPathPage(CDocumentContext& context, CPanoViewer& pathViewer,
       m_pathViewer(pathViewer),
       m_holder(holder),
       m_timeline(context.GetProject(), *this, pathViewer, holder.GetViewer()),
-      m_canvas(m_timeline, context.GetProject().GetKeyframeDrawing()),
+      m_canvas(m_timeline, context.GetProject().GetKeyframeDrawing(), m_editTool),
       m_column(context.GetProject().GetPathDrawing()),
       m_scenePane(this, context, *this)
 {
