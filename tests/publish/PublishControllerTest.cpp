@@ -8,6 +8,10 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using namespace publishtest;
 
 namespace {
@@ -190,6 +194,28 @@ TEST(PublishController, TheFtpFailureBoxGivesTheReasonWithoutCredentials)
     EXPECT_NE(boxes[0].find("\"sftp://127.0.0.1\" is not an FTP address."), std::string::npos) << boxes[0];
     EXPECT_EQ(boxes[0].find("pw-in-host"), std::string::npos) << boxes[0];
     EXPECT_EQ(run.Listener().Statuses().back(), kInterrupted);
+}
+
+// The worker uses the controller to its last status: a controller destroyed
+// during a run waits for the worker before anything of it goes (a thread
+// left running would end the program, or use freed memory).
+TEST(PublishController, DestroyedDuringARunItWaitsForItsWorker)
+{
+    PublishProject run("full");
+    std::atomic<bool> inRun{false};
+    run.Listener().SetHook([&](int percent) {
+        if (percent == 25 && !inRun.exchange(true))
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    run.StartPublish();
+    for (int waited = 0; !inRun && waited < 30000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(inRun);
+    run.DestroyController();
+    const auto statuses = run.Listener().Statuses();
+    ASSERT_FALSE(statuses.empty());
+    EXPECT_EQ(statuses.back(), (Status{100, "Publish finished!"})) << run.Statuses();
+    EXPECT_TRUE(fs::exists(run.Out() / "tour.html"));
 }
 
 TEST(PublishRun, CancelBetweenStepsSkipsTheRestAndEndsInterrupted)
