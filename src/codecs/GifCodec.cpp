@@ -11,6 +11,12 @@
 
 namespace {
 
+// A frame that leaves part of the screen uncovered puts background, not
+// data, into that part: a few bytes could claim a screen of 2^28 pixels for
+// a frame of one. Such a screen may have at most this many pixels; a larger
+// picture must be covered by its frame, so that its pixels come from data.
+constexpr long long kMaxUncoveredScreenPixels = 1LL << 24;
+
 struct GifSource {
     const std::uint8_t* data;
     std::size_t size;
@@ -111,6 +117,10 @@ std::optional<CPictureData> ReadFirstFrame(GifFileType* gif, int transparentInde
     const int x1 = static_cast<int>(std::min<long long>(static_cast<long long>(left) + frame.Width, width));
     const int y0 = std::min(top, height);
     const int y1 = static_cast<int>(std::min<long long>(static_cast<long long>(top) + frame.Height, height));
+    const bool covered = x0 == 0 && y0 == 0 && x1 == width && y1 == height;
+    if (!covered && static_cast<long long>(width) * height > kMaxUncoveredScreenPixels) {
+        return std::nullopt;
+    }
 
     const std::vector<int> order = FrameRowOrder(frame);
     int visibleRows = 0;
@@ -134,7 +144,6 @@ std::optional<CPictureData> ReadFirstFrame(GifFileType* gif, int transparentInde
         palette.push_back(RGB(c.Red, c.Green, c.Blue));
     }
     CPictureData picture(width, height, 8, std::move(palette));
-    const bool covered = x0 == 0 && y0 == 0 && x1 == width && y1 == height;
     if (transparentIndex >= 0 || !covered) {
         picture.AddAlpha();
     }

@@ -14,5 +14,6 @@
 // where the frame's pixel has the transparent index or the frame does not
 // reach, 255 elsewhere. Damaged data or data that ends inside the first
 // frame gives nothing, at the cost of the lines decoded: the canvas is made
-// only once the frame has been read.
+// only once the frame has been read. A screen of more than 2^24 pixels must
+// be covered by the frame, else the picture is refused.
 std::optional<CPictureData> DecodeGif(std::span<const std::uint8_t> bytes);

@@ -195,6 +195,9 @@ TEST(DecoderMemory, HeaderSizeLimitsOfJpegPngAndGif)
         {"GIF screen 20000 x 20000", GifOfSize(20000, 20000, 3, 2)},
         {"GIF frame 65535 x 65535", GifOfSize(6, 5, 65535, 65535)},
         {"GIF frame 0 wide", GifOfSize(6, 5, 0, 2)},
+        // Found by fuzzing: a few bytes of frame on a screen of 4097 x 4097
+        // or more would be mostly background, made of no data.
+        {"GIF 3 x 2 frame on a 4097 x 4097 screen", GifOfSize(4097, 4097, 3, 2)},
     };
     for (const Case& c : cases) {
         std::optional<CPictureData> picture;
@@ -202,8 +205,12 @@ TEST(DecoderMemory, HeaderSizeLimitsOfJpegPngAndGif)
         EXPECT_FALSE(picture.has_value()) << c.what;
         EXPECT_LT(peak, kMB) << c.what;
     }
-    // The largest size is still taken when the data holds the picture.
+    // Smaller sizes are still taken.
     EXPECT_TRUE(DecodePicture(PngOfSize(5, 3)).has_value());
+    const std::optional<CPictureData> screen = DecodePicture(GifOfSize(4000, 4000, 3, 2));
+    ASSERT_TRUE(screen.has_value());
+    EXPECT_EQ(screen->Width(), 4000);
+    EXPECT_EQ(screen->AlphaAt(3999, 3999), 0);
 }
 
 // The inputs that once cost gigabytes (tests/data/fuzz/*/failed) now cost
