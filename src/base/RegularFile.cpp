@@ -65,6 +65,20 @@ std::uint8_t* Data(std::string& text)
     return reinterpret_cast<std::uint8_t*>(text.data());
 }
 
+// Reads up to `count` bytes; 0 at the end of the file. Throws FileError.
+std::size_t ReadSome(int fd, std::uint8_t* into, std::size_t count, const std::string& path)
+{
+    for (;;) {
+        const ssize_t read = ::read(fd, into, count);
+        if (read >= 0) {
+            return static_cast<std::size_t>(read);
+        }
+        if (errno != EINTR) {
+            throw FileError("Cannot read " + Quoted(path) + ": " + std::strerror(errno));
+        }
+    }
+}
+
 // Reads into `block` until the end of the file, growing the block when the
 // file has grown since its size was taken; the count read.
 template <typename Buffer>
@@ -72,38 +86,24 @@ std::size_t ReadToEnd(int fd, Buffer& block, const std::string& path, std::uint6
 {
     std::size_t done = 0;
     for (;;) {
-        if (done == block.size()) {
-            // At the size the file had: one more byte tells whether it grew.
-            std::uint8_t probe = 0;
-            const ssize_t count = ::read(fd, &probe, 1);
-            if (count < 0 && errno == EINTR) {
-                continue;
-            }
-            if (count < 0) {
-                throw FileError("Cannot read " + Quoted(path) + ": " + std::strerror(errno));
-            }
+        if (done < block.size()) {
+            const std::size_t count = ReadSome(fd, Data(block) + done, block.size() - done, path);
             if (count == 0) {
                 return done;
             }
-            if (done + 1 > maxBytes) {
-                TooLarge(path, maxBytes);
-            }
-            const std::uint64_t grown = std::min<std::uint64_t>(maxBytes, done + 1 + (std::size_t{1} << 20));
-            Resize(block, static_cast<std::size_t>(grown));
-            Data(block)[done++] = probe;
+            done += count;
             continue;
         }
-        const ssize_t count = ::read(fd, Data(block) + done, block.size() - done);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            throw FileError("Cannot read " + Quoted(path) + ": " + std::strerror(errno));
-        }
-        if (count == 0) {
+        // At the size the file had: one more byte tells whether it grew.
+        std::uint8_t probe = 0;
+        if (ReadSome(fd, &probe, 1, path) == 0) {
             return done;
         }
-        done += static_cast<std::size_t>(count);
+        if (done + 1 > maxBytes) {
+            TooLarge(path, maxBytes);
+        }
+        Resize(block, static_cast<std::size_t>(std::min<std::uint64_t>(maxBytes, done + 1 + (std::size_t{1} << 20))));
+        Data(block)[done++] = probe;
     }
 }
 

@@ -47,6 +47,13 @@ TEST(RegularFile, ReadsRegularFilesWholeUpToTheCap)
     EXPECT_EQ(std::string(block.begin(), block.end()), "content");
     EXPECT_EQ(ReadWholeFile(path, 7), "content");
     EXPECT_TRUE(ReadRegularFile(dir.Write("empty", ""), 0).empty());
+
+    // A file that holds more than its size said when it was opened (it grew,
+    // or it is one of the kernel's, whose size is 0) is read to its end, and
+    // still only up to the cap.
+    const std::string status = ReadWholeFile("/proc/self/status", kMaxXmlFileBytes);
+    EXPECT_NE(status.find("Name:"), std::string::npos);
+    EXPECT_THROW(ReadRegularFile("/proc/self/status", 16), FileTooLargeError);
 }
 
 // What a hostile path may name: none of it holds the reader or costs memory,
