@@ -22,10 +22,12 @@ namespace {
 // Data can claim a large picture in a few bytes; what libjpeg may allocate
 // is bounded by what the data can hold. A file with several scans keeps one
 // coefficient block (128 bytes) per 8 x 8 block of each component, and
-// every block costs its scan at least one bit, so a real file never needs
-// more than 1024 bytes per byte of data; the floor leaves room for the
-// decoder's own buffers. Only those files need the coefficient buffer at
-// all; a baseline file decodes in a few rows of blocks.
+// every block costs its first scan at least one bit (a Huffman code), so a
+// real file never needs more than 1024 bytes per byte of data; the floor
+// leaves room for the decoder's own buffers. (An arithmetic-coded file of a
+// nearly flat picture can hold less and may be refused.) Only files with
+// several scans need the coefficient buffer at all; a baseline file decodes
+// in a few rows of blocks.
 constexpr long kMemoryFloor = 16L << 20;
 constexpr long kMemoryPerDataByte = 1024;
 constexpr long kMemoryCeiling = 2L << 30;
