@@ -12,6 +12,7 @@
 #include "skin/WindowElement.h"
 #include "ui/ColorDialog.h"
 #include "ui/FileDialog.h"
+#include "windows/common/PreviewFileDlg.h"
 #include "windows/inspector/ActionTargetDlg.h"
 #include "windows/inspector/ImageAreaDlg.h"
 #include "windows/inspector/ScenePickDlg.h"
@@ -67,7 +68,15 @@ bool CPropertyDialogLauncher::OpenFile(CPropertyItem& row, CWnd* parent)
 {
     const CPropertyDialogKind& kind = PropertyDialogKindOf(row.GetValue()->GetDialogKind());
     CFolderServices* folders = m_document ? &m_document->GetFolders() : nullptr;
-    CFileDialog dialog(true, "", "", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, PropertyFileFilter(kind), parent);
+    // Picture rows get the file dialog with a preview, the others the plain one.
+    std::unique_ptr<CFileDialog> chooser;
+    if (kind.opens == EPropertyDialog::kImageFile)
+        chooser = std::make_unique<CPreviewFileDlg>(true, "", "", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                                                    PropertyFileFilter(kind), parent);
+    else
+        chooser = std::make_unique<CFileDialog>(true, "", "", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                                                PropertyFileFilter(kind), parent);
+    CFileDialog& dialog = *chooser;
     dialog.SetTitle(LoadResString(kind.titleId));
     if (folders && kind.folder == EDialogFolder::kImages) {
         dialog.SetInitialFolder(folders->GetImageFolder());

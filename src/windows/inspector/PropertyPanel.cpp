@@ -39,6 +39,7 @@ void CPropertyPanel::MapCommands()
 bool CPropertyPanel::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_caption.SubclassDlgItem(kCaptionId, this);
     if (CWnd* place = GetDlgItem(kScrollerPlaceId); place && m_scroller.Create(this)) {
         CRect rect = GetRectInParent(*place);
         GrowRectByExtraRoom(rect, false, true);

@@ -3,6 +3,7 @@
 #include "props/PropertyPanelInterface.h"
 #include "ui/Dialog.h"
 #include "ui/ToolTipCtrl.h"
+#include "windows/common/CaptionLabel.h"
 #include "windows/inspector/PropertyScroller.h"
 #include "windows/shell/SplitterBar.h"
 
@@ -76,6 +77,7 @@ private:
     void SortAlphabetically();
     void SplitterMoved(int distance);
 
+    CCaptionLabel m_caption;
     CPropertyScroller m_scroller;
     CSplitterBar m_splitter;
     CToolTipCtrl m_tips;

@@ -2,6 +2,7 @@
 
 #include "editing/SceneChoiceList.h"
 #include "ui/ComboBox.h"
+#include "windows/common/PlaceOverControl.h"
 #include "windows/shell/WindowEdges.h"
 
 CSceneListDlg::CSceneListDlg(int templateId, CWnd* parent) : CDialog(templateId, parent)
@@ -21,9 +22,8 @@ void CSceneListDlg::CreatePreview(bool on)
 {
     m_previewOn = on;
     CheckDlgButton(kPreviewCheckId, on ? 1 : 0);
-    if (CWnd* place = GetDlgItem(kPreviewPlaceId)) {
-        m_preview.Create(this, GetRectInParent(*place));
-    }
+    if (m_preview.Create(this))
+        PlaceOverControl(m_preview, *this, kPreviewPlaceId);
 }
 
 void CSceneListDlg::FillScenes(const CSceneChoiceList& scenes, int selection)
@@ -51,5 +51,9 @@ void CSceneListDlg::ShowSceneControls(bool show)
 
 void CSceneListDlg::RefreshPreview()
 {
-    m_preview.ShowScene(m_previewOn, GetSelectedScene());
+    const CString scene = GetSelectedScene();
+    if (m_previewOn && !scene.IsEmpty())
+        m_preview.SetPicture(scene);
+    else
+        m_preview.HidePicture();
 }

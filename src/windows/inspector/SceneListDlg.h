@@ -2,7 +2,7 @@
 
 #include "base/CString.h"
 #include "ui/Dialog.h"
-#include "windows/inspector/ScenePreviewWnd.h"
+#include "windows/common/PicturePreviewPane.h"
 
 class CSceneChoiceList;
 
@@ -34,6 +34,6 @@ protected:
     virtual CString GetSelectedScene() const = 0;
 
 private:
-    CScenePreviewWnd m_preview;
+    CPicturePreviewPane m_preview;
     bool m_previewOn = false;
 };

@@ -12,7 +12,7 @@ CWorkspaceDlg::CWorkspaceDlg(CDocumentOwner& owner)
                 owner.GetVisitor(), *this),
       m_skinPage(m_context),
       m_sceneViewPage(m_context),
-      m_tourPathPage(m_context),
+      m_tourPathPage(m_context, owner.GetPathViewer(), owner.GetViewerHolder()),
       m_mapPage(m_context),
       m_hotspotPage(m_context),
       m_previewPage(m_context),
@@ -99,10 +99,16 @@ void CWorkspaceDlg::SwitchToPage(int page)
     CDialog* target = GetPage(page);
     if (!target || target->IsWindowVisible())
         return;
+    if (m_previewPage.IsWindowVisible())
+        m_previewPage.CloseBrowser();
     HideAllPages();
     if (page == kHotspotPage)
         m_hotspotPage.PrepareToShow(carried);
+    if (page == kTourPathPage)
+        m_tourPathPage.PrepareToShow();
     target->ShowWindow(SW_SHOW);
+    if (page == kTourPathPage)
+        m_tourPathPage.UpdateButtons();
     if (page == kSceneViewPage)
         m_lastScenePage = 2;
     if (page == kHotspotPage)
@@ -125,6 +131,7 @@ void CWorkspaceDlg::EndModelSync()
 
 void CWorkspaceDlg::ReleaseProjectObjects()
 {
+    m_tourPathPage.ReleaseProjectObjects();
     m_mapPage.ReleaseProjectObjects();
     m_hotspotPage.ReleaseProjectObjects();
 }
