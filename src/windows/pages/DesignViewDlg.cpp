@@ -3,7 +3,7 @@
 #include "surface/CanvasObject.h"
 #include "surface/DesignSurface.h"
 #include "windows/common/PlaceOverControl.h"
-#include "windows/pages/PageResourceIds.h"
+#include "windows/pages/HotspotMapPageIds.h"
 #include "windows/shell/ScrollHelper.h"
 
 #include <cstdlib>

@@ -7,7 +7,7 @@
 #include "services/CommandIds.h"
 #include "surface/Drawing.h"
 #include "tourproject/TourProject.h"
-#include "windows/pages/PageResourceIds.h"
+#include "windows/pages/HotspotMapPageIds.h"
 #include "windows/shell/ShellResourceIds.h"
 #include "windows/shell/WindowEdges.h"
 

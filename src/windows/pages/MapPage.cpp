@@ -11,7 +11,7 @@
 #include "surface/Drawing.h"
 #include "tourproject/TourProject.h"
 #include "windows/common/PreviewFileDlg.h"
-#include "windows/pages/PageResourceIds.h"
+#include "windows/pages/HotspotMapPageIds.h"
 #include "windows/shell/ShellResourceIds.h"
 #include "windows/shell/WindowEdges.h"
 

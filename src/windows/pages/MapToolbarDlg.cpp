@@ -2,7 +2,7 @@
 
 #include "editing/HotspotMapStringIds.h"
 #include "services/CommandIds.h"
-#include "windows/pages/PageResourceIds.h"
+#include "windows/pages/HotspotMapPageIds.h"
 
 CMapToolbarDlg::CMapToolbarDlg() : CPaneDialog(IDD_MAP_TOOLBAR) {}
 

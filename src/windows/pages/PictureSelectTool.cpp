@@ -3,7 +3,7 @@
 #include "editing/ObjectNameList.h"
 #include "surface/DesignSurface.h"
 #include "windows/pages/DesignViewDlg.h"
-#include "windows/pages/PageResourceIds.h"
+#include "windows/pages/HotspotMapPageIds.h"
 
 CPictureSelectTool::CPictureSelectTool(CDesignViewDlg& designView, CObjectNameList& objectList)
     : m_designView(designView),
