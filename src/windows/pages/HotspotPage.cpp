@@ -3,13 +3,12 @@
 #include "editing/DocumentContext.h"
 #include "editing/HotspotMapStringIds.h"
 #include "editing/StaleLinkNodes.h"
-#include "layout/ExtraRoom.h"
 #include "services/CommandIds.h"
 #include "surface/Drawing.h"
 #include "tourproject/TourProject.h"
 #include "windows/pages/HotspotMapPageIds.h"
+#include "windows/pages/PlaceInExtraRoom.h"
 #include "windows/shell/ShellResourceIds.h"
-#include "windows/shell/WindowEdges.h"
 
 namespace {
 
@@ -17,21 +16,14 @@ constexpr COLORREF kWhite = 0xFFFFFF;
 // The link map's nodes keep this far from its right and bottom edges.
 constexpr int kLinkMapMargin = 20;
 
-// The rectangle of the dialog's control, in its client coordinates; empty
-// without one.
-CRect ControlRect(const CWnd& dialog, int id)
-{
-    const CWnd* control = dialog.GetDlgItem(id);
-    return control ? GetRectInParent(*control) : CRect();
-}
-
 } // namespace
 
 CHotspotPage::CHotspotPage(CDocumentContext& context)
     : CDocumentPage(IDD_HOTSPOT_PAGE, context),
       m_surface(context.GetCommandChecks()),
       m_designView(context.GetProject()),
-      m_selectTool(m_designView, *this),
+      m_objectList(m_panel),
+      m_selectTool(m_designView, m_objectList),
       m_placeTool(context.GetCommandChecks(), [this] { OnSelectTool(); }),
       m_linkMap(context.GetProject()),
       m_linkMapTool(context.GetProject()),
@@ -68,30 +60,21 @@ bool CHotspotPage::OnInitDialog()
     m_panelScope.emplace(m_panel);
 
     // 1. Captions: the page's grows across, the link map's too and moves down.
-    m_caption.SubclassDlgItem(IDC_HOTSPOT_CAPTION, this);
-    m_linkMapCaption.SubclassDlgItem(IDC_LINK_MAP_CAPTION, this);
-    CRect rect = ControlRect(*this, IDC_LINK_MAP_CAPTION);
-    GrowRectByExtraRoom(rect, true, false);
-    ShiftRectByExtraRoom(rect, false, true);
-    m_linkMapCaption.MoveWindow(rect);
-    rect = ControlRect(*this, IDC_HOTSPOT_CAPTION);
-    GrowRectByExtraRoom(rect, true, false);
-    m_caption.MoveWindow(rect);
+    if (m_caption.SubclassDlgItem(IDC_HOTSPOT_CAPTION, this)) {
+        PlaceInExtraRoom(m_caption, *this, IDC_HOTSPOT_CAPTION, {.growAcross = true});
+    }
+    if (m_linkMapCaption.SubclassDlgItem(IDC_LINK_MAP_CAPTION, this)) {
+        PlaceInExtraRoom(m_linkMapCaption, *this, IDC_LINK_MAP_CAPTION, {.growAcross = true, .moveDown = true});
+    }
 
     // 2. The scene list pane down the left.
     if (m_scenes.Create(this)) {
-        rect = ControlRect(*this, IDC_HOTSPOT_SCENE_LIST);
-        GrowRectByExtraRoom(rect, false, true);
-        m_scenes.MoveWindow(rect);
-        m_scenes.ShowWindow(SW_SHOW);
+        PlaceInExtraRoom(m_scenes, *this, IDC_HOTSPOT_SCENE_LIST, {.growDown = true});
     }
 
     // 3. The design view with the scene's picture, white around it.
     if (m_designView.Create(this)) {
-        rect = ControlRect(*this, IDC_HOTSPOT_DESIGN_VIEW);
-        GrowRectByExtraRoom(rect, true, true);
-        m_designView.MoveWindow(rect);
-        m_designView.ShowWindow(SW_SHOW);
+        PlaceInExtraRoom(m_designView, *this, IDC_HOTSPOT_DESIGN_VIEW, {.growAcross = true, .growDown = true});
     }
     m_surface.SetTool(&m_selectTool);
     m_designView.GetView().SetBackgroundColor(kWhite);
@@ -99,14 +82,10 @@ bool CHotspotPage::OnInitDialog()
 
     // 4. The link map under it; its nodes keep 20 pixels from its edges.
     if (m_linkMap.Create(this)) {
-        rect = ControlRect(*this, IDC_HOTSPOT_LINK_MAP);
-        GrowRectByExtraRoom(rect, true, false);
-        ShiftRectByExtraRoom(rect, false, true);
-        m_linkMap.MoveWindow(rect);
+        PlaceInExtraRoom(m_linkMap, *this, IDC_HOTSPOT_LINK_MAP, {.growAcross = true, .moveDown = true});
         const CRect client = m_linkMap.GetClientRect();
         m_linkMap.GetCanvasWindow().MoveWindow(client);
         CLinkMapNode::SetLimits(client.Width() - kLinkMapMargin, client.Height() - kLinkMapMargin);
-        m_linkMap.ShowWindow(SW_SHOW);
     }
     m_linkMap.GetSurface().SetTool(&m_linkMapTool);
     m_linkMap.GetView().SetBackgroundColor(kWhite);
@@ -115,11 +94,7 @@ bool CHotspotPage::OnInitDialog()
     m_panel.SetOwner(&m_surface);
     m_panel.SetDocument(&GetContext());
     if (m_panel.Create(this)) {
-        rect = ControlRect(*this, IDC_HOTSPOT_INSPECTOR);
-        GrowRectByExtraRoom(rect, false, true);
-        ShiftRectByExtraRoom(rect, true, false);
-        m_panel.MoveWindow(rect);
-        m_panel.ShowWindow(SW_SHOW);
+        PlaceInExtraRoom(m_panel, *this, IDC_HOTSPOT_INSPECTOR, {.growDown = true, .moveAcross = true});
     }
     m_canvasElement.SetPropertyPanel(&m_panel);
 
@@ -134,10 +109,7 @@ bool CHotspotPage::OnInitDialog()
                           {ID_INSERT_SCENE_URL_HOTSPOT, IDS_TIP_URL_HOTSPOT},
                           {ID_INSERT_SCENE_SOUND_HOTSPOT, IDS_TIP_SOUND_HOTSPOT},
                           {ID_INSERT_SCENE_TOUR_HOTSPOT, IDS_TIP_TOUR_HOTSPOT}})) {
-        rect = ControlRect(*this, IDC_HOTSPOT_TOOLBAR);
-        ShiftRectByExtraRoom(rect, true, false);
-        GetToolBar().MoveWindow(rect);
-        GetToolBar().ShowWindow(SW_SHOW);
+        PlaceInExtraRoom(GetToolBar(), *this, IDC_HOTSPOT_TOOLBAR, {.moveAcross = true});
     }
     m_tips.Create(this);
     m_tips.Activate(true);

@@ -6,7 +6,6 @@
 #include "editing/HotspotSceneWindows.h"
 #include "editing/HotspotSurface.h"
 #include "editing/LinkMapPlacement.h"
-#include "editing/ObjectNameList.h"
 #include "skin/ImageCanvasElement.h"
 #include "tourobjects/HotspotEditor.h"
 #include "tourobjects/LinkMapNode.h"
@@ -26,6 +25,7 @@
 #include "windows/pages/DocumentPage.h"
 #include "windows/pages/HotspotSelectTool.h"
 #include "windows/pages/PageToolBar.h"
+#include "windows/pages/PanelObjectList.h"
 
 #include <optional>
 
@@ -42,8 +42,7 @@ class CDrawing;
 class CHotspotPage : public CDocumentPage,
                      public CHotspotEditor,
                      public CSceneListPaneOwner,
-                     private CHotspotSceneWindows,
-                     private CObjectNameList {
+                     private CHotspotSceneWindows {
 public:
     explicit CHotspotPage(CDocumentContext& context);
     ~CHotspotPage() override;
@@ -127,11 +126,6 @@ private:
     void Relayout() override;
     void SelectionReset() override;
 
-    // CObjectNameList: the inspector's object selector.
-    void ClearObjectList() override { m_panel.ClearObjectList(); }
-    void AddObjectName(const CString& name) override { m_panel.AddObjectName(name); }
-    void SelectObjectName(const CString& name) override { m_panel.SelectObjectName(name); }
-
     CCaptionLabel m_caption;
     CCaptionLabel m_linkMapCaption;
     CLinkMapNode m_nodePrototype;
@@ -143,6 +137,8 @@ private:
     CHotspotSurface m_surface;
     CImageCanvasElement m_canvasElement;
     CDesignViewDlg m_designView;
+    // The inspector's object selector, which the select tool fills.
+    CPanelObjectList m_objectList;
     CHotspotSelectTool m_selectTool;
     CHotspotPlaceTool m_placeTool;
     CLinkMapCanvas m_linkMap;

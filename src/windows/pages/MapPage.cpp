@@ -3,7 +3,6 @@
 #include "editing/DocumentContext.h"
 #include "editing/HotspotMapStringIds.h"
 #include "gdi/SystemColors.h"
-#include "layout/ExtraRoom.h"
 #include "pictures/DisplayPicture.h"
 #include "res/ResourceLibrary.h"
 #include "services/FolderServices.h"
@@ -12,16 +11,10 @@
 #include "tourproject/TourProject.h"
 #include "windows/common/PreviewFileDlg.h"
 #include "windows/pages/HotspotMapPageIds.h"
+#include "windows/pages/PlaceInExtraRoom.h"
 #include "windows/shell/ShellResourceIds.h"
-#include "windows/shell/WindowEdges.h"
 
 namespace {
-
-CRect ControlRect(const CWnd& dialog, int id)
-{
-    const CWnd* control = dialog.GetDlgItem(id);
-    return control ? GetRectInParent(*control) : CRect();
-}
 
 // The file dialog's filter: the label, the patterns, each ended by a NUL.
 CString PictureFilter()
@@ -38,7 +31,8 @@ CMapPage::CMapPage(CDocumentContext& context)
       m_picture(context.GetProject().GetMapDrawing()),
       m_surface(context.GetCommandChecks()),
       m_designView(context.GetProject()),
-      m_selectTool(m_designView, *this),
+      m_objectList(m_panel),
+      m_selectTool(m_designView, m_objectList),
       m_placeTool(context.GetCommandChecks(), [this] { OnSelectTool(); })
 {
     const CTourProject* project = &context.GetProject();
@@ -77,38 +71,25 @@ bool CMapPage::OnInitDialog()
     view.ReloadBackground();
 
     // 5. The design view over its place, grown both ways.
-    CRect rect;
     if (m_designView.Create(this)) {
-        rect = ControlRect(*this, IDC_MAP_DESIGN_VIEW);
-        GrowRectByExtraRoom(rect, true, true);
-        m_designView.MoveWindow(rect);
-        m_designView.ShowWindow(SW_SHOW);
+        PlaceInExtraRoom(m_designView, *this, IDC_MAP_DESIGN_VIEW, {.growAcross = true, .growDown = true});
     }
     m_surface.SetTool(&m_selectTool);
 
     // 6. The tool-bar dialog across the top.
     if (m_toolbar.Create(this)) {
-        rect = ControlRect(*this, IDC_MAP_TOOLBAR);
-        GrowRectByExtraRoom(rect, true, false);
-        m_toolbar.MoveWindow(rect);
-        m_toolbar.ShowWindow(SW_SHOW);
+        PlaceInExtraRoom(m_toolbar, *this, IDC_MAP_TOOLBAR, {.growAcross = true});
     }
 
     // 7. The property inspector down the right.
     m_panel.SetOwner(&m_surface);
     m_panel.SetDocument(&GetContext());
     if (m_panel.Create(this)) {
-        rect = ControlRect(*this, IDC_MAP_INSPECTOR);
-        GrowRectByExtraRoom(rect, false, true);
-        ShiftRectByExtraRoom(rect, true, false);
-        m_panel.MoveWindow(rect);
-        m_panel.ShowWindow(SW_SHOW);
+        PlaceInExtraRoom(m_panel, *this, IDC_MAP_INSPECTOR, {.growDown = true, .moveAcross = true});
     }
 
     // 8.-10.
-    rect = ControlRect(*this, IDC_MAP_CAPTION);
-    GrowRectByExtraRoom(rect, true, false);
-    m_caption.MoveWindow(rect);
+    PlaceInExtraRoom(m_caption, *this, IDC_MAP_CAPTION, {.growAcross = true});
     m_selectTool.OnChanged();
     m_tips.Create(this);
     m_tips.Activate(true);

@@ -4,7 +4,6 @@
 #include "editing/MapPicture.h"
 #include "editing/MapPlaceTool.h"
 #include "editing/MapSurface.h"
-#include "editing/ObjectNameList.h"
 #include "skin/ImageCanvasElement.h"
 #include "tourobjects/CompassHotspot.h"
 #include "tourobjects/MapImageHotspot.h"
@@ -19,6 +18,7 @@
 #include "windows/pages/DocumentPage.h"
 #include "windows/pages/MapSelectTool.h"
 #include "windows/pages/MapToolbarDlg.h"
+#include "windows/pages/PanelObjectList.h"
 
 #include <optional>
 
@@ -28,7 +28,7 @@
 // edits the project; the picture's path is the page's, and the project file
 // stores it. While its window exists, its inspector is the panel that map
 // hotspots fill.
-class CMapPage : public CDocumentPage, private CObjectNameList {
+class CMapPage : public CDocumentPage {
 public:
     explicit CMapPage(CDocumentContext& context);
     ~CMapPage() override;
@@ -80,11 +80,6 @@ private:
     // Before the map's objects go: no selection, nothing copied.
     void ReleaseObjects();
 
-    // CObjectNameList: the inspector's object selector.
-    void ClearObjectList() override { m_panel.ClearObjectList(); }
-    void AddObjectName(const CString& name) override { m_panel.AddObjectName(name); }
-    void SelectObjectName(const CString& name) override { m_panel.SelectObjectName(name); }
-
     CCaptionLabel m_caption;
     CMapPicture m_picture;
     CMapImageHotspot m_imagePrototype;
@@ -95,6 +90,8 @@ private:
     CMapSurface m_surface;
     CImageCanvasElement m_canvasElement;
     CDesignViewDlg m_designView;
+    // The inspector's object selector, which the select tool fills.
+    CPanelObjectList m_objectList;
     CMapSelectTool m_selectTool;
     CMapPlaceTool m_placeTool;
     CPropertyPanel m_panel;

@@ -1,7 +1,5 @@
 #include "tests/support/ScratchFolder.h"
 #include "tests/windows/pages/PageTestSupport.h"
-#include "tests/windows/shell/DocumentOwnerDouble.h"
-#include "tests/windows/shell/EnglishLibrary.h"
 
 #include "projectfiles/ProjectReader.h"
 #include "projectfiles/ProjectWriter.h"
@@ -28,14 +26,20 @@ namespace {
 
 constexpr COLORREF kGreen = 0x00FF00;
 
+template <class Kind>
+bool IsA(const CDrawObject* object)
+{
+    return dynamic_cast<const Kind*>(object) != nullptr;
+}
+
 // A workspace in a host window over a project of two scenes: "hall"
 // (2000 x 1000, blue) with an image hotspot to the garden at (400, 200)
 // sized 40 x 20, and "garden" (800 x 400, green), each with its link-map
 // node; the hotspot page is shown, and the application routes its tool
 // commands.
-class HotspotPage : public ::testing::Test {
+class HotspotPage : public ::testing::Test, protected pagetest::CWorkspaceRig {
 protected:
-    HotspotPage() : host(HostTemplate(CSize(792, 438), {}))
+    HotspotPage()
     {
         hall = AddScene("hall", 2000, 1000, kBlue);
         garden = AddScene("garden", 800, 400, kGreen);
@@ -44,23 +48,12 @@ protected:
         hallSpot = AddHotspot(*hall, std::move(link), 400, 200, 40, 20);
         RegisterHotspotToolCommands(CWinApp::Current()->Commands(), [this] { return &Page(); });
 
-        EXPECT_TRUE(host.Create(nullptr));
-        EXPECT_TRUE(workspace.Create(&host));
-        workspace.MoveWindow(host.GetClientRect());
-        workspace.ShowWindow(SW_SHOW);
+        OpenWorkspace();
         workspace.AddLinkMapNode(hall->imagePath);
         workspace.AddLinkMapNode(garden->imagePath);
-        host.ShowWindow(SW_SHOW);
         // As after an import: the pane follows the project when entered.
         Page().GetSceneListPane().EnableSelectionNotify();
-        workspace.ShowHotspotPage();
-        guitest::PumpUntil([&] { return Page().GetDesignView().GetWx()->IsShownOnScreen(); });
-        guitest::Pump(200);
-    }
-    ~HotspotPage() override
-    {
-        CWinApp::Current()->Commands().Clear();
-        host.DestroyWindow();
+        ShowPage(&CWorkspaceDlg::ShowHotspotPage, Page().GetDesignView());
     }
 
     CSceneRecord* AddScene(const std::string& name, int width, int height, COLORREF color)
@@ -87,13 +80,9 @@ protected:
     bool Checked(int commandId) { return owner.checks.IsChecked(commandId); }
 
     ScratchFolder scratch;
-    CEnglishLibrary library;
-    CDocumentOwnerDouble owner;
     CSceneRecord* hall = nullptr;
     CSceneRecord* garden = nullptr;
     CDrawObject* hallSpot = nullptr;
-    CDialog host;
-    CWorkspaceDlg workspace{owner};
     std::map<int, wxPoint> tools;
 };
 

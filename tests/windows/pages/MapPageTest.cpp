@@ -1,7 +1,5 @@
 #include "tests/support/ScratchFolder.h"
 #include "tests/windows/pages/PageTestSupport.h"
-#include "tests/windows/shell/DocumentOwnerDouble.h"
-#include "tests/windows/shell/EnglishLibrary.h"
 
 #include "base/ScopedMessageBoxPresenter.h"
 #include "editing/HotspotMapStringIds.h"
@@ -65,27 +63,15 @@ private:
 // A workspace in a host window with the map page shown, the sample map
 // picture (800 x 600) and a file that is no picture beside it; the
 // application routes the map commands, and boxes are scripted.
-class MapPage : public ::testing::Test {
+class MapPage : public ::testing::Test, protected pagetest::CWorkspaceRig {
 protected:
-    MapPage() : host(HostTemplate(CSize(792, 438), {}))
+    MapPage()
     {
         std::filesystem::copy_file(QM_RUNTIME_DIR "/samples/town-map.jpg", mapPicture);
         std::ofstream(brokenPicture) << "no picture";
         RegisterMapToolCommands(CWinApp::Current()->Commands(), [this] { return &Page(); });
-        EXPECT_TRUE(host.Create(nullptr));
-        host.MoveWindow(40, 40, 792, 438);
-        EXPECT_TRUE(workspace.Create(&host));
-        workspace.MoveWindow(host.GetClientRect());
-        workspace.ShowWindow(SW_SHOW);
-        host.ShowWindow(SW_SHOW);
-        workspace.ShowMapPage();
-        guitest::PumpUntil([&] { return Page().GetDesignView().GetWx()->IsShownOnScreen(); });
-        guitest::Pump(200);
-    }
-    ~MapPage() override
-    {
-        CWinApp::Current()->Commands().Clear();
-        host.DestroyWindow();
+        OpenWorkspace();
+        ShowPage(&CWorkspaceDlg::ShowMapPage, Page().GetDesignView());
     }
 
     CMapPage& Page() { return workspace.GetMapPage(); }
@@ -116,12 +102,8 @@ protected:
     ScratchFolder scratch;
     const std::string mapPicture = scratch / "town.jpg";
     const std::string brokenPicture = scratch / "broken.jpg";
-    CEnglishLibrary library;
     CScriptedMessageBoxPresenter boxes;
     CScopedMessageBoxPresenter boxesScope{boxes};
-    CDocumentOwnerDouble owner;
-    CDialog host;
-    CWorkspaceDlg workspace{owner};
     std::map<int, wxPoint> tools;
 };
 

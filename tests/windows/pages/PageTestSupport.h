@@ -3,8 +3,12 @@
 // What the tests of the map and hotspot pages share: screenshots under the
 // build's screenshots folder and real pointer input.
 #include "tests/windows/common/PaneTestSupport.h"
+#include "tests/windows/shell/DocumentOwnerDouble.h"
+#include "tests/windows/shell/EnglishLibrary.h"
 
+#include "ui/WinApp.h"
 #include "ui/WxId.h"
+#include "windows/shell/WorkspaceDlg.h"
 
 #include <wx/toolbar.h>
 
@@ -78,5 +82,41 @@ inline void ClickTool(wxToolBar& bar, std::map<int, wxPoint>& tools, int command
     ASSERT_TRUE(tools.count(commandId)) << "no tool " << commandId << " on the bar";
     panetest::ClickAt(tools[commandId]);
 }
+
+// A workspace of a document owner double in a host window of the pages'
+// size, at (40, 40) on the screen. The fixture fills the project, registers
+// its page's commands in the application's command map and opens it; the
+// commands are cleared again when it goes.
+class CWorkspaceRig {
+protected:
+    CWorkspaceRig() : host(panetest::HostTemplate(CSize(792, 438), {})) {}
+    ~CWorkspaceRig()
+    {
+        CWinApp::Current()->Commands().Clear();
+        host.DestroyWindow();
+    }
+
+    void OpenWorkspace()
+    {
+        EXPECT_TRUE(host.Create(nullptr));
+        host.MoveWindow(40, 40, 792, 438);
+        EXPECT_TRUE(workspace.Create(&host));
+        workspace.MoveWindow(host.GetClientRect());
+        workspace.ShowWindow(SW_SHOW);
+        host.ShowWindow(SW_SHOW);
+    }
+    // Shows the page and waits until the window is on the screen.
+    void ShowPage(void (CWorkspaceDlg::*show)(), CWnd& window)
+    {
+        (workspace.*show)();
+        guitest::PumpUntil([&] { return window.GetWx()->IsShownOnScreen(); });
+        guitest::Pump(200);
+    }
+
+    CEnglishLibrary library;
+    CDocumentOwnerDouble owner;
+    CDialog host;
+    CWorkspaceDlg workspace{owner};
+};
 
 } // namespace pagetest
