@@ -21,7 +21,7 @@ CSceneChoiceList::CSceneChoiceList(const CTourProject& project, ESceneFilter fil
 {
     for (int i = 0; i < project.GetSceneCount(); ++i) {
         const CSceneRecord* scene = project.GetSceneAt(i);
-        if (Offers(filter, scene->imageType)) {
+        if (Offers(filter, static_cast<int>(scene->imageType))) {
             m_entries.push_back({scene->sceneName, scene->imagePath});
         }
     }
