@@ -1,8 +1,9 @@
 #pragma once
 
 // What the tests of the file commands and the wizard share: the English
-// library as the resource module and a scripted presenter for the life of
-// the object, and the boxes it saw.
+// library as the resource module (loaded once per test program, as the
+// other tests of the suite expect it to stay) and a scripted presenter for
+// the life of the object, and the boxes it saw.
 #include "base/ScopedMessageBoxPresenter.h"
 #include "res/ResourceLibrary.h"
 #include "services/ScriptedMessageBoxPresenter.h"
@@ -11,8 +12,14 @@
 
 class CEnglishBoxes {
 public:
-    CEnglishBoxes() { SetResourceModule(CResourceLibrary::Load(std::string(QM_LANGUAGE_DIR) + "/English.lang")); }
-    ~CEnglishBoxes() { SetResourceModule(nullptr); }
+    CEnglishBoxes()
+    {
+        static const bool loaded = [] {
+            SetResourceModule(CResourceLibrary::Load(std::string(QM_LANGUAGE_DIR) + "/English.lang"));
+            return true;
+        }();
+        (void)loaded;
+    }
     CEnglishBoxes(const CEnglishBoxes&) = delete;
     CEnglishBoxes& operator=(const CEnglishBoxes&) = delete;
 
