@@ -11,9 +11,10 @@ class CNewProjectWizardRules {
 public:
     // At start-up the wizard cannot be cancelled, only left by its exit
     // button; from the new-project command it can be cancelled.
-    explicit CNewProjectWizardRules(bool fromCommand) : m_fromCommand(fromCommand) {}
+    explicit CNewProjectWizardRules(bool fromCommand = false) : m_fromCommand(fromCommand) {}
 
     bool IsFromCommand() const { return m_fromCommand; }
+    void SetFromCommand(bool fromCommand) { m_fromCommand = fromCommand; }
     bool CanCancel() const { return m_fromCommand; }
 
     // OK on the new-from-skin tab with skin entry `selected` and the target

@@ -29,3 +29,6 @@ constexpr int IDS_SKIN_SAVED = 62811;
 // Replacing an existing file by a project or skin not yet written to it.
 constexpr int IDS_REPLACE_FILE_CAPTION = 62960;
 constexpr int IDS_REPLACE_FILE_QUESTION = 62961;
+
+// The maker's web page that command 32826 opens; empty: the help page.
+constexpr int IDS_HOME_PAGE_ADDRESS = 62962;
