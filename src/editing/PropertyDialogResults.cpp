@@ -32,16 +32,16 @@ void ApplyImageArea(CPropValue& value, const CImageArea& area)
 
 CLinkTarget LinkTargetOf(const CPropValue& value)
 {
-    return {static_cast<int>(value.GetLinkKind()), value.GetLinkText(), value.GetImagePath(), value.GetLinkTarget()};
+    return {value.GetLinkKind(), value.GetLinkText(), value.GetImagePath(), value.GetLinkTarget()};
 }
 
 void ApplyLinkTarget(CPropValue& value, const CLinkTarget& link, const CTourProject& project)
 {
-    value.SetLinkKind(static_cast<EActionKind>(link.kind));
+    value.SetLinkKind(link.kind);
     value.SetImagePath(link.address);
     value.SetLinkText(link.scene);
     value.SetLinkTarget(link.target);
-    value.SetText(ReferenceDisplayName(link.scene, static_cast<EActionKind>(link.kind), link.address,
+    value.SetText(ReferenceDisplayName(link.scene, link.kind, link.address,
                                        [&](const CString& key) { return project.GetSceneNameByPath(key); }));
 }
 

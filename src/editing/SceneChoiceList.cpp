@@ -4,13 +4,11 @@
 
 namespace {
 
-constexpr int kFlatScene = 2;
-
-bool Offers(ESceneFilter filter, int imageType)
+bool Offers(ESceneFilter filter, EProjectionKind imageType)
 {
     switch (filter) {
-    case ESceneFilter::kPanoramas: return imageType != kFlatScene;
-    case ESceneFilter::kFlatImages: return imageType == kFlatScene;
+    case ESceneFilter::kPanoramas: return imageType != EProjectionKind::Flat;
+    case ESceneFilter::kFlatImages: return imageType == EProjectionKind::Flat;
     default: return true;
     }
 }
@@ -21,7 +19,7 @@ CSceneChoiceList::CSceneChoiceList(const CTourProject& project, ESceneFilter fil
 {
     for (int i = 0; i < project.GetSceneCount(); ++i) {
         const CSceneRecord* scene = project.GetSceneAt(i);
-        if (Offers(filter, static_cast<int>(scene->imageType))) {
+        if (Offers(filter, scene->imageType)) {
             m_entries.push_back({scene->sceneName, scene->imagePath});
         }
     }
