@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/CString.h"
+#include "projectfiles/RecentFiles.h"
+
 class CCommandChecks;
 class CFolderServices;
 class CMainWindowServices;
@@ -28,4 +31,6 @@ public:
     virtual CPasswordCodec& GetPasswordCodec() = 0;
     // The single-instance flags of the skin just read.
     virtual void SetSkinElementFlags(const CSkinElementFlags& flags) = 0;
+    // Where the recent-files list lives: "config.xml" beside the program.
+    virtual CString GetRecentFilesPath() const { return GetConfigXmlPath(); }
 };

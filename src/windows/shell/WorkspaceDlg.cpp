@@ -26,6 +26,11 @@ CPasswordCodec& CWorkspaceDlg::GetPasswordCodec()
     return m_owner.GetPasswordCodec();
 }
 
+CString CWorkspaceDlg::GetRecentFilesPath() const
+{
+    return m_owner.GetRecentFilesPath();
+}
+
 void CWorkspaceDlg::SetSkinElementFlags(const CSkinElementFlags& flags)
 {
     m_owner.SetSkinElementFlags(flags);

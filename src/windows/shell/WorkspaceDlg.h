@@ -94,6 +94,7 @@ public:
     // The tour-path page's timeline width; 0 while the page is empty.
     int GetTimelineWidth() const override { return 0; }
     CPasswordCodec& GetPasswordCodec() override;
+    CString GetRecentFilesPath() const override;
     // The skin page lets go of its selection.
     void ClearSkinSelection() override {}
     void SetSkinElementFlags(const CSkinElementFlags& flags) override;
