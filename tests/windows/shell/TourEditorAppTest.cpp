@@ -1,6 +1,11 @@
 #include "windows/shell/TourEditorApp.h"
 
+#include "res/ResourceLibrary.h"
 #include "services/CommandIds.h"
+#include "tests/windows/shell/StartupTestSupport.h"
+#include "windows/shell/MainFrame.h"
+#include "windows/shell/WizardResourceIds.h"
+#include "windows/shell/WorkspaceDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -76,4 +81,56 @@ TEST_F(TourEditorApp, AsTheDocumentsOwnerItGivesItsOwnPartsAndAlwaysACodec)
 
     owner.SetSkinElementFlags(CSkinElementFlags{false, true});
     EXPECT_EQ(m_app->GetSkinElementFlags(), (CSkinElementFlags{false, true}));
+}
+
+// An edited project, exit with Ctrl+Q and Yes to the save question: the file
+// is written and the program ends. Started again, the project is opened
+// from the recent list with its edit.
+TEST(TourEditorAppStartup, ExitSavesOnYesAndTheRecentListReopensTheProject)
+{
+    using namespace startuptest;
+    ScratchFolder folder;
+    LayOutProgramFolder(folder);
+    const std::string path = folder / "samples/Tour1.vtp";
+    {
+        CStartedProgram program(folder);
+        CWhenShown wizardShown(IsWizard(), [](wxDialog& dialog) { Click(WizardOf(dialog)->GetDlgItem(IDOK)); });
+        ASSERT_TRUE(program.App().InitInstance());
+        CTourEditorApp& app = program.App();
+        EXPECT_EQ(app.GetMainFrame()->GetWindowText(), "Quillmarch-Tour1.vtp");
+        auto scene = Scene((folder / "samples/hall.jpg").c_str());
+        scene->sceneName = "Hall";
+        app.GetProject().AddScene(std::move(scene));
+
+        CWhenShown question(IsBox(LoadResString(62627)), [](wxDialog& box) {
+            guitest::Pump(300);
+            const wxImage shot = guitest::Screenshot(&box);
+            EXPECT_TRUE(shot.IsOk() && shot.SaveFile("shell-save-question.png", wxBITMAP_TYPE_PNG));
+            ClickButton(box, wxID_YES);
+        });
+        PressKey(app.GetMainFrame()->GetWx(), 'q', wxMOD_CONTROL);
+        EXPECT_TRUE(guitest::PumpUntil([&] { return question.Done() && !app.GetMainFrame()->HasWindow(); }));
+        EXPECT_TRUE(std::filesystem::is_regular_file(path));
+    }
+    CStartedProgram program(folder);
+    CWhenShown wizardShown(IsWizard(), [&](wxDialog& dialog) {
+        CNewProjectWizard& wizard = *WizardOf(dialog);
+        wxWindow* tabs = wizard.GetDlgItem(IDC_WIZARD_TABS)->GetWx();
+        ClickTab(dynamic_cast<wxNotebook*>(tabs), 1);
+        CWnd* list = wizard.GetOpenProjectPage().GetDlgItem(IDC_RECENT_PROJECTS);
+        wxUIActionSimulator input;
+        input.MouseMove(list->GetWx()->GetScreenPosition() + wxPoint(30, 10));
+        guitest::Pump(60);
+        input.MouseClick();
+        guitest::Pump(200);
+        EXPECT_EQ(wizard.GetOpenProjectPage().GetProjectPath(), path);
+        Click(wizard.GetDlgItem(IDOK));
+    });
+    ASSERT_TRUE(program.App().InitInstance());
+    CTourEditorApp& app = program.App();
+    EXPECT_EQ(app.GetProjectPath(), path);
+    EXPECT_EQ(app.GetMainFrame()->GetWindowText(), "Quillmarch-Tour1.vtp");
+    ASSERT_EQ(app.GetProject().GetSceneCount(), 1);
+    EXPECT_EQ(app.GetProject().GetSceneAt(0)->sceneName, "Hall");
+    EXPECT_EQ(app.GetWorkspace()->GetVisiblePage(), CWorkspaceDlg::kSceneListPage);
 }
