@@ -1,22 +1,14 @@
 #pragma once
 
+#include "editing/WorkspacePageNumbers.h"
+
 // The operations of the workspace and its pages that the application's
 // commands call: which page is shown, the select tools of the skin, map and
 // hotspot pages, their view modes, the map picture and the tour-path page's
 // playback. The application implements it over its workspace (doing
 // nothing while there is none); tests record the calls.
-class CEditorPages {
+class CEditorPages : public CWorkspacePageNumbers {
 public:
-    // The workspace's page numbers.
-    static constexpr int kSceneViewPage = 1;
-    static constexpr int kTourPathPage = 2;
-    static constexpr int kHotspotPage = 3;
-    static constexpr int kMapPage = 4;
-    static constexpr int kPreviewPage = 5;
-    static constexpr int kPublishPage = 6;
-    static constexpr int kSceneListPage = 7;
-    static constexpr int kSkinPage = 8;
-
     virtual ~CEditorPages() = default;
 
     virtual void ShowPage(int page) = 0;

@@ -3,10 +3,10 @@
 #include "res/ResourceLibrary.h"
 #include "services/CommandChecks.h"
 #include "services/CommandIds.h"
-#include "services/FolderServices.h"
 #include "services/RecordingLauncher.h"
 #include "tests/editing/EditingTestSupport.h"
 #include "tests/editing/EditorPagesRecorder.h"
+#include "tests/support/DocumentContextDouble.h"
 #include "tourproject/SceneRecord.h"
 #include "tourproject/TourProject.h"
 
@@ -20,26 +20,21 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-class CFixedFolders : public CFolderServices {
-public:
-    CString GetImageFolder() const override { return {}; }
-    void SetImageFolder(const CString&) override {}
-    CString GetSoundFolder() const override { return {}; }
-    void SetSoundFolder(const CString&) override {}
-    CString GetProjectFolder() const override { return {}; }
-    CString GetSkinFolder() const override { return {}; }
-    CString GetOutputFolder() const override { return {}; }
-    CString GetHelpFile() const override { return "/program/help/quillmarch.htm"; }
-};
-
 struct TableFixture {
     CEnglishBoxes boxes;
     CCommandChecks checks;
     CTourProject project;
     CEditorPagesRecorder pages;
     CRecordingLauncher launcher;
-    CFixedFolders folders;
+    CDocumentContextDouble::CFolders folders = HelpPage("/program/help/quillmarch.htm");
     CCommandTable table{checks, project, pages, launcher, folders};
+
+    static CDocumentContextDouble::CFolders HelpPage(const char* path)
+    {
+        CDocumentContextDouble::CFolders folders;
+        folders.helpFile = path;
+        return folders;
+    }
 
     void AddScene()
     {

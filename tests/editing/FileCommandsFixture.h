@@ -3,81 +3,24 @@
 // The application, its windows and its pages as the file commands see
 // them: file dialogs answered from a script, the wizard's choice set by the
 // test, a record of every page operation, and the workspace's file
-// services over a skin window on a 400 x 300 canvas, with a password key
-// and a config.xml of the test's own. The English library is loaded and a
-// scripted presenter answers the boxes.
+// services of a document double, with a config.xml of the test's own. The
+// English library is loaded and a scripted presenter answers the boxes.
 #include "editing/FileCommandHost.h"
 #include "editing/FileDialogRequest.h"
 #include "editing/ProjectFileCommands.h"
 #include "projectfiles/ProjectFileServices.h"
-#include "projectfiles/SkinElementFlags.h"
-#include "services/PasswordCodec.h"
 #include "services/WorkspaceSync.h"
-#include "skin/WindowElement.h"
-#include "surface/DesignSurface.h"
-#include "surface/DesignView.h"
 #include "tests/editing/EditingTestSupport.h"
+#include "tests/support/DocumentContextDouble.h"
 #include "tests/support/ScratchFolder.h"
-#include "tests/support/SizeOnlyCanvas.h"
-#include "tourobjects/TimeCursor.h"
-#include "tourproject/TourProject.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
-
-class CFileServicesDouble : public CProjectFileServices {
-public:
-    CFileServicesDouble(const std::string& folder, CTourProject& project)
-        : codec(std::make_unique<CPasswordCodec>(CString(folder + "/key"))),
-          configPath(CString(folder + "/config.xml"))
-    {
-        std::ofstream(configPath.str())
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Settings><FileMRU/></Settings>\n";
-        surface.SetDrawing(&project.GetSkinDrawing());
-        surface.SetView(&view);
-        surface.SetCanvasObject(&window);
-        canvas.SetSurface(&surface);
-        view.SetWnd(&canvas);
-        view.SetSurface(&surface);
-        window.SetCanvas(&canvas);
-        window.SetProject(&project);
-        window.ResetDefaults();
-    }
-
-    CWindowElement& GetSkinWindow() override { return window; }
-    CString GetMapFilePath() const override { return {}; }
-    int GetTimelineWidth() const override { return 999; }
-    CPasswordCodec& GetPasswordCodec() override { return *codec; }
-    CString GetRecentFilesPath() const override { return configPath; }
-    void ClearSkinSelection() override {}
-    void SetSkinElementFlags(const CSkinElementFlags& value) override { flags = value; }
-    void ReleaseProjectObjects() override {}
-    // The tour-path page's time cursor, which is never written.
-    void ResetTimeline(CDrawing& keyframes) override
-    {
-        keyframes.Add(std::make_unique<CTimeCursor>(0, 0, 10, CTimeCursor::kNewHeight));
-    }
-    void SetSpecialPath(CPathTrack*) override {}
-    void EnsureTimelineRows(int) override {}
-    void EnsureTimelineWidth(int) override {}
-    void ActivatePathSelectTool() override {}
-    void LoadMapImage(const CString&) override {}
-    void RefreshSceneList() override {}
-
-    CSizeOnlyCanvas canvas;
-    CDesignSurface surface;
-    CDesignView view;
-    CWindowElement window;
-    std::unique_ptr<CPasswordCodec> codec;
-    CString configPath;
-    CSkinElementFlags flags;
-};
 
 class CScriptedFileHost : public CFileCommandHost, public CWorkspaceSync {
 public:
@@ -138,6 +81,8 @@ private:
 struct FileCommandsFixture {
     FileCommandsFixture()
     {
+        services.configPath = CString(folder.Write("config.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                                                 "<Settings><FileMRU/></Settings>\n"));
         folder.MakeFolder("tours");
         folder.MakeFolder("media");
         host.projectFolder = CString(folder / "tours");
@@ -165,8 +110,9 @@ struct FileCommandsFixture {
 
     CEnglishBoxes boxes;
     ScratchFolder folder;
-    CTourProject project;
-    CFileServicesDouble services{folder.Path(), project};
+    CDocumentContextDouble document;
+    CTourProject& project = document.project;
+    CDocumentContextDouble::CFiles& services = document.files;
     CScriptedFileHost host{services};
     CProjectFileCommands commands{project, host};
 };

@@ -169,7 +169,7 @@ TEST(ProjectFileCommands, SaveQuestionWithACancelledSaveDialog)
     CProjectSettings& settings = f.project.GetProjectSettings();
     settings.ftpPassword = "secret";
     // The key cannot be made there, so the test's save fails.
-    f.services.codec = std::make_unique<CPasswordCodec>(CString(f.folder.Write("not-a-folder", "x") + "/key"));
+    f.services.otherCodec = std::make_unique<CPasswordCodec>(CString(f.folder.Write("not-a-folder", "x") + "/key"));
     f.boxes.presenter.QueueAnswer(IDOK);
     f.boxes.presenter.QueueAnswer(IDYES);
     EXPECT_FALSE(f.commands.PromptSaveChanges());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/DocumentContext.h"
+#include "editing/WorkspacePageNumbers.h"
 #include "projectfiles/ProjectFileServices.h"
 #include "services/WorkspaceSync.h"
 #include "ui/Dialog.h"
@@ -27,18 +28,8 @@ class CDocumentOwner;
 // page that answers it; while that page is still empty the operation does
 // nothing (and a question answers "none"). The password codec and the
 // skin's single-instance flags are the owner's.
-class CWorkspaceDlg : public CDialog, public CWorkspaceSync, public CProjectFileServices {
+class CWorkspaceDlg : public CDialog, public CWorkspaceSync, public CProjectFileServices, public CWorkspacePageNumbers {
 public:
-    // Page numbers of SwitchToPage.
-    static constexpr int kSceneViewPage = 1;
-    static constexpr int kTourPathPage = 2;
-    static constexpr int kHotspotPage = 3;
-    static constexpr int kMapPage = 4;
-    static constexpr int kPreviewPage = 5;
-    static constexpr int kPublishPage = 6;
-    static constexpr int kSceneListPage = 7;
-    static constexpr int kSkinPage = 8;
-
     explicit CWorkspaceDlg(CDocumentOwner& owner);
 
     // Creates every page over the page area (control 1001) grown by the
