@@ -83,8 +83,8 @@ TEST_F(TourEditorApp, AsTheDocumentsOwnerItGivesItsOwnPartsAndAlwaysACodec)
     EXPECT_EQ(m_app->GetSkinElementFlags(), (CSkinElementFlags{false, true}));
 }
 
-// An edited project, exit with Ctrl+Q and Yes to the save question: the file
-// is written and the program ends. Started again, the project is opened
+// An edited project, exit with Ctrl+Q: Cancel in the save question keeps the
+// program running; Yes writes the file and the program ends. Started again, the project is opened
 // from the recent list with its edit.
 TEST(TourEditorAppStartup, ExitSavesOnYesAndTheRecentListReopensTheProject)
 {
@@ -101,6 +101,14 @@ TEST(TourEditorAppStartup, ExitSavesOnYesAndTheRecentListReopensTheProject)
         auto scene = Scene((folder / "samples/hall.jpg").c_str());
         scene->sceneName = "Hall";
         app.GetProject().AddScene(std::move(scene));
+
+        // Cancel keeps the program running.
+        CWhenShown cancelled(IsBox(LoadResString(62627)), [](wxDialog& box) { ClickButton(box, wxID_CANCEL); });
+        PressKey(app.GetMainFrame()->GetWx(), 'q', wxMOD_CONTROL);
+        EXPECT_TRUE(guitest::PumpUntil([&] { return cancelled.Done(); }));
+        guitest::Pump(200);
+        EXPECT_TRUE(app.GetMainFrame()->HasWindow());
+        EXPECT_FALSE(std::filesystem::exists(path));
 
         CWhenShown question(IsBox(LoadResString(62627)), [](wxDialog& box) {
             guitest::Pump(300);
