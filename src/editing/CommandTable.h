@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/EditorPages.h"
+#include "editing/ToolSelector.h"
 
 #include <functional>
 #include <optional>
@@ -26,7 +27,7 @@ struct CCommandState {
 // publish page wait for a scene; the map's view modes and the removal of
 // its picture wait for a picture. The tool commands are their pages' own;
 // the file, exit, about and preview commands the application's.
-class CCommandTable {
+class CCommandTable : public CToolSelector {
 public:
     CCommandTable(CCommandChecks& checks, const CTourProject& project, CEditorPages& pages, CLauncher& launcher,
                   const CFolderServices& folders);
@@ -44,9 +45,9 @@ public:
     // Back to a select tool: the skin's after a project or skin was read or
     // an element placed; the map's and the hotspot page's after a hotspot
     // was placed (the pages clear their tool flags first).
-    void SelectSkinTool();
-    void SelectMapTool();
-    void SelectHotspotTool();
+    void SelectSkinTool() override;
+    void SelectMapTool() override;
+    void SelectHotspotTool() override;
     // The place tool of a button set of kind 1 to 17.
     void InsertButtonSet(int kind);
     // The help page; the maker's web page (the help page while the language

@@ -8,6 +8,7 @@ class CFolderServices;
 class CMainWindowServices;
 class CPasswordCodec;
 class CSkinElementVisitor;
+class CToolSelector;
 class CTourProject;
 struct CSkinElementFlags;
 
@@ -25,6 +26,8 @@ public:
     virtual CCommandChecks& GetCommandChecks() = 0;
     // Handed every element placed or deleted.
     virtual CSkinElementVisitor& GetVisitor() = 0;
+    // Makes a page's select tool current again after a placement.
+    virtual CToolSelector& GetToolSelector() = 0;
 
     // Protects and unprotects the stored passwords; throws when no codec
     // can be had (the file command reports it).

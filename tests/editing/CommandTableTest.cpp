@@ -5,8 +5,8 @@
 #include "services/CommandIds.h"
 #include "services/RecordingLauncher.h"
 #include "tests/editing/EditingTestSupport.h"
-#include "tests/editing/EditorPagesRecorder.h"
 #include "tests/support/DocumentContextDouble.h"
+#include "tests/support/EditorPagesRecorder.h"
 #include "tourproject/SceneRecord.h"
 #include "tourproject/TourProject.h"
 

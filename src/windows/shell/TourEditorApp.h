@@ -191,6 +191,7 @@ public:
     CMainWindowServices& GetMainWindowServices() override { return *this; }
     CFolderServices& GetFolderServices() override { return *this; }
     CSkinElementVisitor& GetVisitor() override { return *this; }
+    CToolSelector& GetToolSelector() override { return m_commandTable; }
     // The codec made at start-up; when none could be made then, one is made
     // now, and the publish controller is given it too. Throws
     // std::runtime_error when libsodium still cannot be initialised.

@@ -9,7 +9,7 @@ CWorkspaceDlg::CWorkspaceDlg(CDocumentOwner& owner)
     : CDialog(IDD_WORKSPACE),
       m_owner(owner),
       m_context(owner.GetProject(), owner.GetMainWindowServices(), owner.GetFolderServices(), owner.GetCommandChecks(),
-                owner.GetVisitor(), *this),
+                owner.GetVisitor(), *this, &owner.GetToolSelector()),
       m_skinPage(m_context),
       m_sceneViewPage(m_context),
       m_tourPathPage(m_context),

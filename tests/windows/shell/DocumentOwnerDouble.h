@@ -1,19 +1,23 @@
 #pragma once
 
+#include "editing/CommandTable.h"
 #include "editing/DocumentOwner.h"
 #include "projectfiles/SkinElementFlags.h"
 #include "services/CommandChecks.h"
 #include "services/FolderServices.h"
 #include "services/MainWindowServices.h"
 #include "services/PasswordCodec.h"
+#include "services/RecordingLauncher.h"
 #include "surface/DefaultVisitor.h"
+#include "tests/support/EditorPagesRecorder.h"
 #include "tourproject/TourProject.h"
 
 #include <memory>
 
-// The application as a workspace sees it: a project, check flags and a
-// visitor of its own, no main window, empty folders, a password codec whose
-// key goes into `keyFolder`, and the skin flags last set.
+// The application as a workspace sees it: a project, check flags, a
+// visitor and the commands (over recorded page operations) of its own, no
+// main window, empty folders, a password codec whose key goes into
+// `keyFolder`, and the skin flags last set.
 class CDocumentOwnerDouble : public CDocumentOwner, public CMainWindowServices, public CFolderServices {
 public:
     explicit CDocumentOwnerDouble(CString keyFolder = "/tmp/qm_owner_double_key") : m_keyFolder(std::move(keyFolder)) {}
@@ -23,6 +27,7 @@ public:
     CFolderServices& GetFolderServices() override { return *this; }
     CCommandChecks& GetCommandChecks() override { return checks; }
     CSkinElementVisitor& GetVisitor() override { return visitor; }
+    CToolSelector& GetToolSelector() override { return commands; }
     CPasswordCodec& GetPasswordCodec() override
     {
         if (!codec) {
@@ -53,6 +58,10 @@ public:
     CTourProject project;
     CCommandChecks checks;
     CDefaultVisitor visitor;
+    // The application's commands over recorded page operations.
+    CEditorPagesRecorder pages;
+    CRecordingLauncher launcher;
+    CCommandTable commands{checks, project, pages, launcher, *this};
     std::unique_ptr<CPasswordCodec> codec;
     CSkinElementFlags flags;
     int flagsSet = 0;
