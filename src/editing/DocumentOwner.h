@@ -6,6 +6,8 @@
 class CCommandChecks;
 class CFolderServices;
 class CMainWindowServices;
+class CPanoViewer;
+class CPanoViewerHolder;
 class CPasswordCodec;
 class CSkinElementVisitor;
 class CToolSelector;
@@ -28,6 +30,10 @@ public:
     virtual CSkinElementVisitor& GetVisitor() = 0;
     // Makes a page's select tool current again after a placement.
     virtual CToolSelector& GetToolSelector() = 0;
+    // The tour-path page's viewer, and the holder of the hidden viewer that
+    // makes the keyframes' thumbnails.
+    virtual CPanoViewer& GetPathViewer() = 0;
+    virtual CPanoViewerHolder& GetViewerHolder() = 0;
 
     // Protects and unprotects the stored passwords; throws when no codec
     // can be had (the file command reports it).

@@ -12,6 +12,7 @@
 #include "tourobjects/TourObjectServices.h"
 #include "ui/FileDialog.h"
 #include "windows/common/AboutDlg.h"
+#include "windows/pages/SkinToolCommands.h"
 #include "windows/shell/CommandTableRegistration.h"
 #include "windows/shell/LanguageSubMenu.h"
 #include "windows/shell/MainFrame.h"
@@ -71,6 +72,9 @@ void CTourEditorApp::RegisterCommands()
     Commands().On(ID_APP_EXIT, [this] { OnAppExit(); });
     Commands().On(ID_APP_ABOUT, [this] { OnAppAbout(); });
     RegisterCommandTable(Commands(), m_commandTable);
+    RegisterSkinToolCommands(
+        Commands(), m_commandChecks, [this] { return m_workspace ? &m_workspace->GetSkinPage() : nullptr; },
+        [this] { return m_skinElementFlags; });
 }
 
 void CTourEditorApp::WireViewers()

@@ -12,7 +12,7 @@ CWorkspaceDlg::CWorkspaceDlg(CDocumentOwner& owner)
                 owner.GetVisitor(), *this, &owner.GetToolSelector()),
       m_skinPage(m_context),
       m_sceneViewPage(m_context),
-      m_tourPathPage(m_context),
+      m_tourPathPage(m_context, owner.GetPathViewer(), owner.GetViewerHolder()),
       m_mapPage(m_context),
       m_hotspotPage(m_context),
       m_previewPage(m_context),
@@ -97,7 +97,11 @@ void CWorkspaceDlg::SwitchToPage(int page)
     if (!target || target->IsWindowVisible())
         return;
     HideAllPages();
+    if (page == kTourPathPage)
+        m_tourPathPage.PrepareToShow();
     target->ShowWindow(SW_SHOW);
+    if (page == kTourPathPage)
+        m_tourPathPage.UpdateButtons();
     if (page == kSceneViewPage)
         m_lastScenePage = 2;
     if (page == kHotspotPage)

@@ -82,22 +82,22 @@ public:
     CWindowElement& GetSkinWindow() override { return m_skinPage.GetSkinWindowElement(); }
     // The map page's picture; none while the page is empty.
     CString GetMapFilePath() const override { return {}; }
-    // The tour-path page's timeline width; 0 while the page is empty.
-    int GetTimelineWidth() const override { return 0; }
+    // The tour-path page's timeline width.
+    int GetTimelineWidth() const override { return m_tourPathPage.GetTimelineWidth(); }
     CPasswordCodec& GetPasswordCodec() override;
     CString GetRecentFilesPath() const override;
     // The skin page lets go of its selection.
-    void ClearSkinSelection() override {}
+    void ClearSkinSelection() override { m_skinPage.ResetSelection(); }
     void SetSkinElementFlags(const CSkinElementFlags& flags) override;
     // The design surfaces and scene lists of the pages let go of the
     // objects.
-    void ReleaseProjectObjects() override {}
+    void ReleaseProjectObjects() override { m_tourPathPage.ReleaseProjectObjects(); }
     // The tour-path page answers these.
-    void ResetTimeline(CDrawing&) override {}
-    void SetSpecialPath(CPathTrack*) override {}
-    void EnsureTimelineRows(int) override {}
-    void EnsureTimelineWidth(int) override {}
-    void ActivatePathSelectTool() override {}
+    void ResetTimeline(CDrawing&) override { m_tourPathPage.ResetTimeline(); }
+    void SetSpecialPath(CPathTrack* track) override { m_tourPathPage.SetSpecialPath(track); }
+    void EnsureTimelineRows(int rows) override { m_tourPathPage.EnsureTimelineRows(rows); }
+    void EnsureTimelineWidth(int x) override { m_tourPathPage.EnsureTimelineWidth(x); }
+    void ActivatePathSelectTool() override { m_tourPathPage.ActivateSelectTool(); }
     // The map page loads its picture.
     void LoadMapImage(const CString&) override {}
     // The scene list page rebuilds its list.

@@ -2,6 +2,8 @@
 
 #include "editing/CommandTable.h"
 #include "editing/DocumentOwner.h"
+#include "panorama/PanoViewer.h"
+#include "panorama/PanoViewerHolder.h"
 #include "projectfiles/SkinElementFlags.h"
 #include "services/CommandChecks.h"
 #include "services/FolderServices.h"
@@ -11,13 +13,14 @@
 #include "surface/DefaultVisitor.h"
 #include "tests/support/EditorPagesRecorder.h"
 #include "tourproject/TourProject.h"
+#include "windows/viewer/PanoViewerWndFactory.h"
 
 #include <memory>
 
 // The application as a workspace sees it: a project, check flags, a
-// visitor and the commands (over recorded page operations) of its own, no
-// main window, empty folders, a password codec whose key goes into
-// `keyFolder`, and the skin flags last set.
+// visitor and the commands (over recorded page operations) of its own, path
+// viewers, no main window, empty folders, a password codec whose key goes
+// into `keyFolder`, and the skin flags last set.
 class CDocumentOwnerDouble : public CDocumentOwner, public CMainWindowServices, public CFolderServices {
 public:
     explicit CDocumentOwnerDouble(CString keyFolder = "/tmp/qm_owner_double_key") : m_keyFolder(std::move(keyFolder)) {}
@@ -28,6 +31,8 @@ public:
     CCommandChecks& GetCommandChecks() override { return checks; }
     CSkinElementVisitor& GetVisitor() override { return visitor; }
     CToolSelector& GetToolSelector() override { return commands; }
+    CPanoViewer& GetPathViewer() override { return pathViewer; }
+    CPanoViewerHolder& GetViewerHolder() override { return viewerHolder; }
     CPasswordCodec& GetPasswordCodec() override
     {
         if (!codec) {
@@ -62,6 +67,8 @@ public:
     CEditorPagesRecorder pages;
     CRecordingLauncher launcher;
     CCommandTable commands{checks, project, pages, launcher, *this};
+    CPanoViewer pathViewer{CPanoViewerWndFactory::Instance()};
+    CPanoViewerHolder viewerHolder{CPanoViewerWndFactory::Instance()};
     std::unique_ptr<CPasswordCodec> codec;
     CSkinElementFlags flags;
     int flagsSet = 0;
