@@ -36,6 +36,4 @@ public:
     virtual void TourPathCommit() = 0;
     // Plays the path selected on the tour-path page.
     virtual void TourPathPlaySelected() = 0;
-    // Moves the time cursor to the playback time; -1 hides it.
-    virtual void TourPathShowPlayPosition(int milliseconds) = 0;
 };

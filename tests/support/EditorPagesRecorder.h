@@ -31,7 +31,6 @@ public:
     void HotspotActualSize() override { Record("hotspot actual"); }
     void TourPathCommit() override { Record("paths commit"); }
     void TourPathPlaySelected() override { Record("paths play"); }
-    void TourPathShowPlayPosition(int milliseconds) override { Record("paths at " + std::to_string(milliseconds)); }
 
     std::vector<std::string> calls;
     bool mapImage = false;

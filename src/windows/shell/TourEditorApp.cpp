@@ -12,6 +12,8 @@
 #include "tourobjects/TourObjectServices.h"
 #include "ui/FileDialog.h"
 #include "windows/common/AboutDlg.h"
+#include "windows/pages/PathCursorCallback.h"
+#include "windows/pages/SkinFileDlg.h"
 #include "windows/pages/SkinToolCommands.h"
 #include "windows/shell/CommandTableRegistration.h"
 #include "windows/shell/LanguageSubMenu.h"
@@ -75,6 +77,17 @@ void CTourEditorApp::RegisterCommands()
     RegisterSkinToolCommands(
         Commands(), m_commandChecks, [this] { return m_workspace ? &m_workspace->GetSkinPage() : nullptr; },
         [this] { return m_skinElementFlags; });
+}
+
+void CTourEditorApp::SetWorkspace(CWorkspaceDlg* workspace)
+{
+    m_pathViewer.ClearPathCursor();
+    m_pathCursorCallback.reset();
+    m_workspace = workspace;
+    if (workspace) {
+        m_pathCursorCallback = std::make_unique<CPathCursorCallback>(workspace->GetTourPathPage());
+        m_pathViewer.SetPathCursorListener(m_pathCursorCallback.get());
+    }
 }
 
 void CTourEditorApp::WireViewers()
@@ -198,7 +211,7 @@ void CTourEditorApp::ReleaseServices()
     m_publishController.WaitForRun();
     m_publishController.SetStatusListener(nullptr);
     SetMainWnd(nullptr);
-    m_workspace = nullptr;
+    SetWorkspace(nullptr);
     m_mainFrame.reset();
     SetMainWindowServices(nullptr);
     SetResourceSource(nullptr);
@@ -340,12 +353,20 @@ void CTourEditorApp::OnAppAbout()
 
 CString CTourEditorApp::AskFilePath(const CFileDialogRequest& request)
 {
-    CFileDialog dialog(request.open, {}, {}, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, request.GetFilter(),
-                       m_mainFrame.get());
+    // Skin files open with the preview of their snapshot.
+    const unsigned flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    std::unique_ptr<CFileDialog> dialog;
+    if (request.open && request.files == CFileDialogRequest::EFiles::Skin) {
+        dialog =
+            std::make_unique<CSkinFileDlg>(true, CString(), CString(), flags, request.GetFilter(), m_mainFrame.get());
+    } else {
+        dialog = std::make_unique<CFileDialog>(request.open, CString(), CString(), flags, request.GetFilter(),
+                                               m_mainFrame.get());
+    }
     if (request.titleId != 0)
-        dialog.SetTitle(LoadResString(request.titleId));
-    dialog.SetInitialFolder(request.folder);
-    return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
+        dialog->SetTitle(LoadResString(request.titleId));
+    dialog->SetInitialFolder(request.folder);
+    return dialog->DoModal() == IDOK ? dialog->GetPathName() : CString();
 }
 
 CNewProjectChoice CTourEditorApp::RunWizard(bool fromCommand)

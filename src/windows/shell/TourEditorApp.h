@@ -30,6 +30,7 @@ class CHotspotPage;
 class CMainFrame;
 class CMapPage;
 class CPasswordCodec;
+class CPathCursorCallback;
 class CSceneListPage;
 class CSceneViewPage;
 class CSkinPage;
@@ -88,7 +89,9 @@ public:
     CMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
     // The workspace, null until the host window has created it.
     CWorkspaceDlg* GetWorkspace() const { return m_workspace; }
-    void SetWorkspace(CWorkspaceDlg* workspace) { m_workspace = workspace; }
+    // Once there is a workspace, the path viewer's playback moves the time
+    // cursor of its tour-path page.
+    void SetWorkspace(CWorkspaceDlg* workspace);
     bool HasFile() const { return m_fileCommands.HasFile(); }
     const CString& GetProjectPath() const { return m_fileCommands.GetProjectPath(); }
 
@@ -245,6 +248,9 @@ private:
     CModuleResourceSource m_resourceSource;
     CWxLauncher m_launcher;
     std::unique_ptr<CPasswordCodec> m_passwordCodec;
+    // Made with the workspace's tour-path page; before the viewers, which
+    // report to it.
+    std::unique_ptr<CPathCursorCallback> m_pathCursorCallback;
     CPanoViewer m_sceneViewer;
     CPanoViewer m_pathViewer;
     CPanoViewerHolder m_viewerHolder;

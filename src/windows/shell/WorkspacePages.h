@@ -16,10 +16,10 @@ public:
     void ShowPage(int page) override;
     bool IsPageVisible(int page) const override;
 
-    void SkinSelectTool() override {}
-    void SkinActivateSelectTool() override {}
-    void SkinPlaceButtonSet(int) override {}
-    void SkinRedraw() override {}
+    void SkinSelectTool() override;
+    void SkinActivateSelectTool() override;
+    void SkinPlaceButtonSet(int kind) override;
+    void SkinRedraw() override;
 
     bool MapHasImage() const override { return false; }
     void MapSelectTool() override {}
@@ -32,9 +32,8 @@ public:
     void HotspotFitView() override {}
     void HotspotActualSize() override {}
 
-    void TourPathCommit() override {}
-    void TourPathPlaySelected() override {}
-    void TourPathShowPlayPosition(int) override {}
+    void TourPathCommit() override;
+    void TourPathPlaySelected() override;
 
 private:
     std::function<CWorkspaceDlg*()> m_workspace;

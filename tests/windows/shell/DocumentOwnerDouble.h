@@ -11,16 +11,16 @@
 #include "services/PasswordCodec.h"
 #include "services/RecordingLauncher.h"
 #include "surface/DefaultVisitor.h"
-#include "tests/support/EditorPagesRecorder.h"
 #include "tourproject/TourProject.h"
+#include "windows/shell/WorkspacePages.h"
 #include "windows/viewer/PanoViewerWndFactory.h"
 
 #include <memory>
 
 // The application as a workspace sees it: a project, check flags, a
-// visitor and the commands (over recorded page operations) of its own, path
-// viewers, no main window, empty folders, a password codec whose key goes
-// into `keyFolder`, and the skin flags last set.
+// visitor and the commands (over the pages of the workspace the test gives)
+// of its own, path viewers, no main window, empty folders, a password codec
+// whose key goes into `keyFolder`, and the skin flags last set.
 class CDocumentOwnerDouble : public CDocumentOwner, public CMainWindowServices, public CFolderServices {
 public:
     explicit CDocumentOwnerDouble(CString keyFolder = "/tmp/qm_owner_double_key") : m_keyFolder(std::move(keyFolder)) {}
@@ -63,8 +63,10 @@ public:
     CTourProject project;
     CCommandChecks checks;
     CDefaultVisitor visitor;
-    // The application's commands over recorded page operations.
-    CEditorPagesRecorder pages;
+    // The application's commands over the pages of `workspace`, which the
+    // test sets when it has one.
+    CWorkspaceDlg* workspace = nullptr;
+    CWorkspacePages pages{[this] { return workspace; }};
     CRecordingLauncher launcher;
     CCommandTable commands{checks, project, pages, launcher, *this};
     CPanoViewer pathViewer{CPanoViewerWndFactory::Instance()};

@@ -65,6 +65,7 @@ protected:
         m_languages.SetLanguageFolder(m_folder.string().c_str());
 
         m_roomScope.emplace(m_room);
+        m_owner.workspace = &Workspace();
         ASSERT_TRUE(m_frame.CreateFrame("Quillmarch", CRect(0, 0, 1024, 768)));
         m_frame.ShowWindow(SW_SHOW);
         m_frame.GetWx()->SetSize(0, 0, 1024, 768);
