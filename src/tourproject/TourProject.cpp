@@ -46,7 +46,7 @@ int CTourProject::FindScene(const CString& key) const
     return -1;
 }
 
-CString CTourProject::GetSceneNameByPath(const CString& key) const
+CString CTourProject::GetScenePath(const CString& key) const
 {
     const CSceneRecord* scene = FindSceneRecord(key);
     return scene ? scene->sceneName : CString();

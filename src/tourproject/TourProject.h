@@ -58,7 +58,7 @@ public:
     CSceneRecord* FindSceneRecord(const CString& key) { return GetSceneAt(FindScene(key)); }
     const CSceneRecord* FindSceneRecord(const CString& key) const { return GetSceneAt(FindScene(key)); }
     // The scene name of the scene with that image path; empty when none.
-    CString GetSceneNameByPath(const CString& key) const;
+    CString GetScenePath(const CString& key) const;
     // The projection kind of the scene with that image path; none when no
     // scene has it.
     std::optional<EProjectionKind> GetSceneKind(const CString& key) const;

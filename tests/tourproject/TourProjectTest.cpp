@@ -71,8 +71,8 @@ TEST(TourProjectTest, ScenesAreFoundByTheirExactImagePath)
     EXPECT_EQ(project.FindScene("Hall"), -1);
     EXPECT_TRUE(project.HasScene("/tour/A.jpg"));
     EXPECT_FALSE(project.HasScene("/tour/b.jpg"));
-    EXPECT_EQ(project.GetSceneNameByPath("/tour/A.jpg"), "Garden");
-    EXPECT_EQ(project.GetSceneNameByPath("/tour/b.jpg"), "");
+    EXPECT_EQ(project.GetScenePath("/tour/A.jpg"), "Garden");
+    EXPECT_EQ(project.GetScenePath("/tour/b.jpg"), "");
     EXPECT_EQ(project.GetSceneKind("/tour/a.jpg"), EProjectionKind::Cylinder);
     EXPECT_EQ(project.GetSceneKind("/tour/b.jpg"), std::nullopt);
 }
@@ -83,7 +83,7 @@ TEST(TourProjectTest, TheFirstOfTwoScenesWithOnePathIsFound)
     AddScene(project, "/tour/a.jpg", "First");
     AddScene(project, "/tour/a.jpg", "Second");
     EXPECT_EQ(project.FindScene("/tour/a.jpg"), 0);
-    EXPECT_EQ(project.GetSceneNameByPath("/tour/a.jpg"), "First");
+    EXPECT_EQ(project.GetScenePath("/tour/a.jpg"), "First");
 }
 
 TEST(TourProjectTest, OnlyTheHotspotDrawingsOfScenesAreSceneDrawings)
