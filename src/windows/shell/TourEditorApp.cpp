@@ -15,6 +15,7 @@
 #include "windows/pages/PathCursorCallback.h"
 #include "windows/pages/SkinFileDlg.h"
 #include "windows/pages/SkinToolCommands.h"
+#include "windows/publish/PublishRunner.h"
 #include "windows/shell/CommandTableRegistration.h"
 #include "windows/shell/LanguageSubMenu.h"
 #include "windows/shell/MainFrame.h"
@@ -73,6 +74,7 @@ void CTourEditorApp::RegisterCommands()
     Commands().On(ID_SAVE_SKIN_AS, [this] { OnSaveSkinAs(); });
     Commands().On(ID_APP_EXIT, [this] { OnAppExit(); });
     Commands().On(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    Commands().On(ID_PREVIEW, [this] { OnPreview(); });
     RegisterCommandTable(Commands(), m_commandTable);
     RegisterSkinToolCommands(
         Commands(), m_commandChecks, [this] { return m_workspace ? &m_workspace->GetSkinPage() : nullptr; },
@@ -319,6 +321,8 @@ bool CTourEditorApp::RunNewProjectWizard(bool fromCommand)
 
 bool CTourEditorApp::PromptSaveChanges()
 {
+    if (m_publishRunning)
+        return false;
     // Without a workspace nothing can have been edited.
     return !m_workspace || m_fileCommands.PromptSaveChanges();
 }
@@ -331,6 +335,26 @@ bool CTourEditorApp::SaveProjectAs(bool pathKnown)
 bool CTourEditorApp::IsProjectModified()
 {
     return m_workspace && m_fileCommands.IsProjectModified();
+}
+
+bool CTourEditorApp::RunPublishJob(bool publish)
+{
+    if (!m_workspace || m_publishRunning)
+        return false;
+    m_publishRunning = true;
+    CPublishRunner runner(m_publishController, m_project, *m_workspace, *m_workspace);
+    const bool succeeded = runner.Run(publish, &m_workspace->GetPreviewPage());
+    m_publishRunning = false;
+    return succeeded;
+}
+
+void CTourEditorApp::OnPreview()
+{
+    if (!RunPublishJob(false) || !m_workspace)
+        return;
+    m_commandChecks.ClearPageChecks();
+    m_commandChecks.SetCheck(ID_PREVIEW, true);
+    m_workspace->ShowPreviewPage();
 }
 
 void CTourEditorApp::OnAppExit()

@@ -131,11 +131,17 @@ public:
     void OnOpenSkin();
     void OnSaveSkinAs();
     bool RunNewProjectWizard(bool fromCommand);
-    // True when the program may drop the project: unchanged, saved, or the
-    // user chose not to save it.
+    // True when the program may drop the project: no preview or publish run
+    // goes on (its worker may wait for an answer), and the project is
+    // unchanged, saved, or the user chose not to save it.
     bool PromptSaveChanges();
     bool SaveProjectAs(bool pathKnown);
     bool IsProjectModified();
+    // A preview (false) or a publication (true) of the project in memory;
+    // true when it succeeded. Never two at once.
+    bool RunPublishJob(bool publish);
+    // The preview command: a successful preview shows the preview page.
+    void OnPreview();
     // Exit (command 32818) and closing the frame: asks to save, then closes.
     void OnAppExit();
     void CloseMainWindow();
@@ -264,6 +270,7 @@ private:
     // The project's path and has-file flag.
     CProjectFileCommands m_fileCommands{m_project, *this};
     CCommandTable m_commandTable{m_commandChecks, m_project, m_pages, m_launcher, *this};
+    bool m_publishRunning = false;
     CPublishController m_publishController;
     std::unique_ptr<CMainFrame> m_mainFrame;
 };
