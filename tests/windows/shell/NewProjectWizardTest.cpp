@@ -14,22 +14,6 @@ using namespace startuptest;
 
 namespace {
 
-// Clicks the first row of the list and moves down `rows` with the arrow key.
-void ChooseRow(CListBox* list, int rows)
-{
-    ASSERT_NE(list, nullptr);
-    wxWindow* window = list->GetWx();
-    wxUIActionSimulator input;
-    input.MouseMove(window->GetScreenPosition() + wxPoint(30, 10));
-    guitest::Pump(60);
-    input.MouseClick();
-    guitest::Pump(200);
-    for (int i = 0; i < rows; ++i) {
-        input.Char(WXK_DOWN);
-        guitest::Pump(150);
-    }
-}
-
 wxNotebook* TabsOf(CNewProjectWizard& wizard)
 {
     const CWnd* tabs = wizard.GetDlgItem(IDC_WIZARD_TABS);

@@ -86,6 +86,22 @@ inline void ClickTab(wxNotebook* tabs, int index)
     ADD_FAILURE() << "no tab " << index;
 }
 
+// Clicks the first row of the list and moves down `rows` with the arrow key.
+inline void ChooseRow(CWnd* list, int rows)
+{
+    ASSERT_NE(list, nullptr);
+    wxWindow* window = list->GetWx();
+    wxUIActionSimulator input;
+    input.MouseMove(window->GetScreenPosition() + wxPoint(30, 10));
+    guitest::Pump(60);
+    input.MouseClick();
+    guitest::Pump(200);
+    for (int i = 0; i < rows; ++i) {
+        input.Char(WXK_DOWN);
+        guitest::Pump(150);
+    }
+}
+
 // Runs `action` once on the first shown dialog that `match` accepts, from
 // inside its modal loop. Keep the object alive until then.
 class CWhenShown {

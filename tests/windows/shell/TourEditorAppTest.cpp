@@ -4,9 +4,11 @@
 #include "res/ResourceLibrary.h"
 #include "services/CommandIds.h"
 #include "skin/MapElement.h"
+#include "tests/support/SampleScene.h"
 #include "tests/windows/shell/EnglishLibrary.h"
 #include "tests/windows/shell/StartupTestSupport.h"
 #include "tourobjects/TimeCursor.h"
+#include "ui/ListBox.h"
 #include "windows/pages/TourPathPage.h"
 #include "windows/shell/MainFrame.h"
 #include "windows/shell/WizardResourceIds.h"
@@ -176,12 +178,7 @@ TEST(TourEditorAppStartup, ExitSavesOnYesAndTheRecentListReopensTheProject)
         CNewProjectWizard& wizard = *WizardOf(dialog);
         wxWindow* tabs = wizard.GetDlgItem(IDC_WIZARD_TABS)->GetWx();
         ClickTab(dynamic_cast<wxNotebook*>(tabs), 1);
-        CWnd* list = wizard.GetOpenProjectPage().GetDlgItem(IDC_RECENT_PROJECTS);
-        wxUIActionSimulator input;
-        input.MouseMove(list->GetWx()->GetScreenPosition() + wxPoint(30, 10));
-        guitest::Pump(60);
-        input.MouseClick();
-        guitest::Pump(200);
+        ChooseRow(wizard.GetOpenProjectPage().GetControl<CListBox>(IDC_RECENT_PROJECTS), 0);
         EXPECT_EQ(wizard.GetOpenProjectPage().GetProjectPath(), path);
         Click(wizard.GetDlgItem(IDOK));
     });
