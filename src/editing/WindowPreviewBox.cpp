@@ -15,6 +15,7 @@
 #include "skin/WindowElement.h"
 #include "surface/DesignView.h"
 
+#include <initializer_list>
 #include <new>
 
 namespace {
@@ -52,23 +53,28 @@ void CWindowPreviewBox::FillProperties()
     }
     m_panel->Clear();
     m_rows.Reset();
-    const auto colorRow = [this](CPropertyCategoryItem& category, int slot, int captionId, COLORREF color,
-                                 int descriptionId) {
-        m_rows.Keep(slot, category.AddItem(MakeColorRow(captionId, color, descriptionId)));
+    // The two colour categories, alike: two colour rows each.
+    struct ColorRow {
+        int slot;
+        int captionId;
+        COLORREF color;
+        int descriptionId;
     };
-    auto border = MakeCategoryRow(IDS_WINDOW_PREVIEW_BORDER, true, false, 0);
-    colorRow(*border, kBorderColorRow, IDS_WINDOW_PREVIEW_BORDER_COLOR, m_borderColor,
-             IDS_WINDOW_PREVIEW_BORDER_COLOR_DESC);
-    colorRow(*border, kBorderDragColorRow, IDS_WINDOW_PREVIEW_BORDER_DRAG_COLOR, m_borderDragColor,
-             IDS_WINDOW_PREVIEW_BORDER_DRAG_COLOR_DESC);
-    m_panel->AddItem(std::move(border));
-
-    auto titleBar = MakeCategoryRow(IDS_WINDOW_PREVIEW_TITLE_BAR, true, false, 0);
-    colorRow(*titleBar, kTitleColorRow, IDS_WINDOW_PREVIEW_TITLE_COLOR, m_titleColor,
-             IDS_WINDOW_PREVIEW_TITLE_COLOR_DESC);
-    colorRow(*titleBar, kTitleDragColorRow, IDS_WINDOW_PREVIEW_TITLE_DRAG_COLOR, m_titleDragColor,
-             IDS_WINDOW_PREVIEW_TITLE_DRAG_COLOR_DESC);
-    m_panel->AddItem(std::move(titleBar));
+    const auto colorCategory = [this](int captionId, std::initializer_list<ColorRow> rows) {
+        auto category = MakeCategoryRow(captionId, true, false, 0);
+        for (const ColorRow& row : rows) {
+            m_rows.Keep(row.slot, category->AddItem(MakeColorRow(row.captionId, row.color, row.descriptionId)));
+        }
+        m_panel->AddItem(std::move(category));
+    };
+    colorCategory(IDS_WINDOW_PREVIEW_BORDER, {{kBorderColorRow, IDS_WINDOW_PREVIEW_BORDER_COLOR, m_borderColor,
+                                               IDS_WINDOW_PREVIEW_BORDER_COLOR_DESC},
+                                              {kBorderDragColorRow, IDS_WINDOW_PREVIEW_BORDER_DRAG_COLOR,
+                                               m_borderDragColor, IDS_WINDOW_PREVIEW_BORDER_DRAG_COLOR_DESC}});
+    colorCategory(IDS_WINDOW_PREVIEW_TITLE_BAR,
+                  {{kTitleColorRow, IDS_WINDOW_PREVIEW_TITLE_COLOR, m_titleColor, IDS_WINDOW_PREVIEW_TITLE_COLOR_DESC},
+                   {kTitleDragColorRow, IDS_WINDOW_PREVIEW_TITLE_DRAG_COLOR, m_titleDragColor,
+                    IDS_WINDOW_PREVIEW_TITLE_DRAG_COLOR_DESC}});
 
     auto closeButton = MakeCategoryRow(IDS_WINDOW_PREVIEW_CLOSE_BUTTON, true, false, 0);
     constexpr int captions[] = {IDS_WINDOW_PREVIEW_IMAGE, IDS_WINDOW_PREVIEW_MO_IMAGE, IDS_WINDOW_PREVIEW_MD_IMAGE};

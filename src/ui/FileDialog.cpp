@@ -36,13 +36,28 @@ private:
             return nullptr;
         extra->SetMinSize(extra->GetSize());
         extra->Show();
-        // The dialog asks its extra panel to update whenever the selection changes.
+        // The dialog asks its extra panel to update whenever the selection
+        // changes, also while a path is typed into its location entry.
         extra->Bind(wxEVT_UPDATE_UI, [this, extra](wxUpdateUIEvent& e) {
             if (e.GetEventObject() == extra)
-                m_owner.SelectionSeen(FromWx(GetCurrentlySelectedFilename()));
+                m_owner.SelectionSeen(FromWx(SelectedOrTypedPath()));
             e.Skip();
         });
         return extra;
+    }
+
+    // The file selected in the list; while a path is typed instead (the list
+    // has no selection then), the file the typed path names, if any.
+    wxString SelectedOrTypedPath() const
+    {
+        const wxString selected = GetCurrentlySelectedFilename();
+        if (!selected.empty())
+            return selected;
+        if (!HasFlag(wxFD_MULTIPLE))
+            return GetPath();
+        wxArrayString typed;
+        GetPaths(typed);
+        return typed.empty() ? wxString() : typed[0];
     }
 
     CFileDialog& m_owner;

@@ -53,7 +53,8 @@ protected:
     // The selection moved to another file, or to another folder.
     virtual void OnFileNameChange() {}
     virtual void OnFolderChange() {}
-    // The file selected at the moment, while the dialog is open.
+    // The file selected at the moment, or named by the path typed into the
+    // dialog, while the dialog is open.
     CString GetCurrentPath() const { return m_current; }
 
 private:

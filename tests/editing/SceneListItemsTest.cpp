@@ -15,7 +15,7 @@ protected:
     CSceneRecord* Add(int kind, const char* path)
     {
         auto scene = std::make_unique<CSceneRecord>();
-        scene->imageType = kind;
+        scene->imageType = FromFileValue<EProjectionKind>(kind);
         scene->imagePath = path;
         scene->sceneName = "Hall"; // every scene has the same name
         return project.AddScene(std::move(scene));
@@ -43,7 +43,7 @@ TEST_F(SceneListItems, SortByKindKeepsTheOrderOfEqualKinds)
 
     // Equal keys keep the order they have now, not the project's.
     items.Sort(CSceneListItems::ESort::Path, project);
-    project.GetSceneAt(0)->imageType = 1; // first-flat becomes a cylinder
+    project.GetSceneAt(0)->imageType = EProjectionKind::Cylinder; // first-flat becomes a cylinder
     items.Sort(CSceneListItems::ESort::Kind, project);
     EXPECT_EQ(Keys(),
               (std::vector<CString>{"/p/sphere.jpg", "/p/cylinder.jpg", "/p/first-flat.jpg", "/p/second-flat.jpg"}));

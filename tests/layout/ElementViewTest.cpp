@@ -1,9 +1,9 @@
 #include "layout/ElementView.h"
 #include "gdi/DC.h"
-#include "surface/Canvas.h"
 #include "surface/DesignSurface.h"
 #include "surface/DrawObject.h"
 #include "surface/Drawing.h"
+#include "tests/support/SizeOnlyCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -19,28 +19,6 @@ class CRedBox : public CDrawObject {
 public:
     CRedBox(int x, int y, int width, int height) { SetBounds(x, y, width, height); }
     void Draw(CDC& dc) override { FillBounds(dc, kRed); }
-};
-
-// A canvas window of a fixed size that does nothing else.
-class CFixedCanvas : public CCanvas {
-public:
-    void SetSurface(CDesignSurface* s) override { surface = s; }
-    CDesignSurface* GetSurface() const override { return surface; }
-    int GetWidth() const override { return 40; }
-    int GetHeight() const override { return 30; }
-    CPoint GetPosition() const override { return {}; }
-    void MoveTo(int, int, int, int) override {}
-    void SetWidth(int) override {}
-    void SetHeight(int) override {}
-    void ScrollIntoView() override {}
-    void Invalidate() override {}
-    void SetFocus() override {}
-    void ShowTip(const CString&, int, int) override {}
-    void KillTip() override {}
-    std::optional<CPoint> GetPointerPosition() const override { return std::nullopt; }
-    void SetCursor(int) override {}
-
-    CDesignSurface* surface = nullptr;
 };
 
 // Counts the pixels of the frame that are neither white nor red: the
@@ -63,7 +41,9 @@ int MarkPixels(const CBitmap& frame)
 CBitmap RenderSelected(CDesignView& view)
 {
     CDrawing drawing;
-    CFixedCanvas canvas;
+    CSizeOnlyCanvas canvas;
+    canvas.width = 40;
+    canvas.height = 30;
     CDesignSurface surface;
     surface.SetDrawing(&drawing);
     surface.SetView(&view);

@@ -234,6 +234,8 @@ TEST_F(EnglishLibraryTest, TemplatesHoldTheControlsTheirDialogsLookUp)
         {165, {1086, 1087, 1089, 1090}, true},
         {166, {1082, 1083, 1091}, true},
         {177, {}, true},
+        {65, {32831, 32832}, true},
+        {213, {}, true},
         {222, {}, false},
         {132, {}, true},
         {157, {}, true},
@@ -253,6 +255,7 @@ TEST_F(EnglishLibraryTest, TemplatesHoldTheControlsTheirDialogsLookUp)
     }
     EXPECT_EQ(English().GetDialog(158).FindControl(1024)->kind, EControlKind::ListView);
     EXPECT_EQ(English().GetDialog(158).FindControl(1018)->kind, EControlKind::BitmapButton);
+    EXPECT_EQ(English().GetDialog(65).FindControl(32831)->kind, EControlKind::CheckBox);
     EXPECT_EQ(English().GetDialog(164).FindControl(1081)->kind, EControlKind::Tab);
     // The pages fill the workspace's page area.
     EXPECT_EQ(English().GetDialog(132).size, English().GetDialog(130).FindControl(1001)->rect.Size());
@@ -263,7 +266,7 @@ TEST_F(EnglishLibraryTest, TemplatesHoldTheControlsTheirDialogsLookUp)
 
 TEST_F(EnglishLibraryTest, EveryControlLiesInsideItsDialog)
 {
-    for (int id : {130, 158, 164, 165, 166, 177, 222, 132, 157, 170, 194, 200, 206, 208, 290}) {
+    for (int id : {130, 158, 164, 165, 166, 177, 65, 213, 222, 132, 157, 170, 194, 200, 206, 208, 290}) {
         const CDialogTemplate& dialog = English().GetDialog(id);
         CRect client(CPoint(0, 0), dialog.size);
         for (const CControlTemplate& control : dialog.controls) {

@@ -80,18 +80,22 @@ private:
     bool m_done = false;
 };
 
-// The screen's pixels under `window`, as shown now. The toolkit's screen
-// context reads the screen once per process only (later reads repeat the
-// first), so one test per suite takes a screenshot.
-inline wxImage Screenshot(wxWindow* window)
+// The screen's pixels in a rectangle, or under `window`, as shown now. The
+// toolkit's screen context reads the screen once per process only (later
+// reads repeat the first), so one test per suite takes a screenshot.
+inline wxImage ScreenshotOf(const wxRect& rect)
 {
-    const wxRect rect = window->GetScreenRect();
     wxBitmap bitmap(rect.width, rect.height, 24);
     wxMemoryDC memory(bitmap);
     wxScreenDC screen;
     memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
     memory.SelectObject(wxNullBitmap);
     return bitmap.ConvertToImage();
+}
+
+inline wxImage Screenshot(wxWindow* window)
+{
+    return ScreenshotOf(window->GetScreenRect());
 }
 
 } // namespace guitest

@@ -1,12 +1,10 @@
 #include "windows/shell/SplashWnd.h"
 
-#include "ui/ResourceSource.h"
 #include "ui/WinApp.h"
 #include "ui/WindowPaint.h"
-#include "ui/WxText.h"
+#include "windows/common/VersionPicture.h"
 #include "windows/shell/ShellResourceIds.h"
 
-#include <wx/dc.h>
 #include <wx/event.h>
 
 bool CSplashWnd::s_enabled = false;
@@ -53,19 +51,14 @@ void CSplashWnd::HideSplashScreen()
 
 bool CSplashWnd::Create(CWnd* mainWindow)
 {
-    m_font = wxFont(wxFontInfo(8).FaceName("Verdana"));
+    m_font = MakeVersionFont();
     m_bitmap = CUiBitmap::Load(IDB_SPLASH);
     return false;
 }
 
 void CSplashWnd::OnPaint(CWindowPaint& paint)
 {
-    wxDC& dc = paint.GetDC();
-    if (!m_bitmap.IsEmpty())
-        dc.DrawBitmap(m_bitmap.GetWx(), 0, 0);
-    dc.SetFont(m_font);
-    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.DrawText(ToWx(LoadUiString(IDS_VERSION_LABEL) + " " + LoadUiString(IDS_VERSION)), 379, 12);
+    DrawVersionPicture(paint.GetDC(), m_bitmap, m_font);
 }
 
 void CSplashWnd::OnTimer(int id)
