@@ -22,7 +22,7 @@ void CActionTargetChoice::FillScenes()
     m_selection = -1;
 }
 
-void CActionTargetChoice::SetKind(int kind)
+void CActionTargetChoice::SetKind(EActionKind kind)
 {
     m_kind = kind;
     FillScenes();

@@ -2,6 +2,7 @@
 
 #include "base/CString.h"
 #include "editing/SceneChoiceList.h"
+#include "xml/ActionKind.h"
 
 class CTourProject;
 
@@ -9,11 +10,11 @@ class CTourProject;
 // (kind 1) by its image path, or a web address (kind 2) opened in one of the
 // four browser targets.
 struct CLinkTarget {
-    static constexpr int kPanorama = 0;
-    static constexpr int kFlatImage = 1;
-    static constexpr int kWebAddress = 2;
+    static constexpr EActionKind kPanorama = EActionKind::PanoramaScene;
+    static constexpr EActionKind kFlatImage = EActionKind::FlatScene;
+    static constexpr EActionKind kWebAddress = EActionKind::WebAddress;
 
-    int kind = kPanorama;
+    EActionKind kind = kPanorama;
     CString scene;   // the scene's image path (kinds 0 and 1)
     CString address; // kind 2
     int target = 0;  // 0 "_blank", 1 "_parent", 2 "_self", 3 "_top"
@@ -30,11 +31,11 @@ public:
     CActionTargetChoice(const CLinkTarget& link, const CTourProject& project);
 
     // The kind whose radio button is checked; another value checks none.
-    int GetKind() const { return m_kind; }
+    EActionKind GetKind() const { return m_kind; }
     bool ShowsScenes() const { return m_kind == CLinkTarget::kPanorama || m_kind == CLinkTarget::kFlatImage; }
     // A kind radio button: the scenes of a scene kind are offered with the
     // first selected.
-    void SetKind(int kind);
+    void SetKind(EActionKind kind);
 
     const CSceneChoiceList& GetScenes() const { return m_scenes; }
     int GetSelection() const { return m_selection; }
@@ -58,7 +59,7 @@ private:
 
     const CTourProject& m_project;
     CLinkTarget m_link;
-    int m_kind;
+    EActionKind m_kind;
     CSceneChoiceList m_scenes;
     int m_selection = -1;
 };

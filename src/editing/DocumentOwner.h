@@ -3,6 +3,8 @@
 class CCommandChecks;
 class CFolderServices;
 class CMainWindowServices;
+class CPanoViewer;
+class CPanoViewerHolder;
 class CPasswordCodec;
 class CSkinElementVisitor;
 class CTourProject;
@@ -22,6 +24,10 @@ public:
     virtual CCommandChecks& GetCommandChecks() = 0;
     // Handed every element placed or deleted.
     virtual CSkinElementVisitor& GetVisitor() = 0;
+    // The tour-path page's viewer, and the holder of the hidden viewer that
+    // makes the keyframes' thumbnails.
+    virtual CPanoViewer& GetPathViewer() = 0;
+    virtual CPanoViewerHolder& GetViewerHolder() = 0;
 
     // Protects and unprotects the stored passwords; throws when no codec
     // can be had (the file command reports it).

@@ -4,13 +4,11 @@
 
 namespace {
 
-constexpr int kFlatScene = 2;
-
-bool Offers(ESceneFilter filter, int imageType)
+bool Offers(ESceneFilter filter, EProjectionKind imageType)
 {
     switch (filter) {
-    case ESceneFilter::kPanoramas: return imageType != kFlatScene;
-    case ESceneFilter::kFlatImages: return imageType == kFlatScene;
+    case ESceneFilter::kPanoramas: return imageType != EProjectionKind::Flat;
+    case ESceneFilter::kFlatImages: return imageType == EProjectionKind::Flat;
     default: return true;
     }
 }

@@ -91,9 +91,24 @@ std::unique_ptr<CWnd> MakeButton(const Placement& p, const CControlTemplate& c)
     return Wrap<CButton>(button);
 }
 
+// A bitmap button whose picture fills its template rectangle: GTK's theme
+// pads buttons by several pixels on each side, which cuts a 16-pixel picture
+// in a 22-pixel button down to a sliver.
+class CTightBitmapButton : public wxBitmapButton {
+public:
+    CTightBitmapButton(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style)
+        : wxBitmapButton(parent, id, wxBitmapBundle(), pos, size, style)
+    {
+#ifdef __WXGTK3__
+        GTKApplyCssStyle("* { padding: 0; min-width: 0; min-height: 0; }");
+#endif
+        SetMinSize(size);
+    }
+};
+
 std::unique_ptr<CWnd> MakeBitmapButton(const Placement& p, const CControlTemplate& c)
 {
-    auto* button = new wxBitmapButton(p.parent, p.id, wxBitmapBundle(), p.pos, p.size, wxBU_AUTODRAW | Border(c));
+    auto* button = new CTightBitmapButton(p.parent, p.id, p.pos, p.size, wxBU_AUTODRAW | Border(c));
     button->SetLabel(ToWx(c.text)); // the base name of its bitmaps, for AutoLoad
     auto wrapper = std::make_unique<CBitmapButton>();
     wrapper->Attach(button);

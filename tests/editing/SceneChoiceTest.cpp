@@ -25,7 +25,7 @@ protected:
     void Add(int kind, const char* path, const char* name)
     {
         auto scene = std::make_unique<CSceneRecord>();
-        scene->imageType = kind;
+        scene->imageType = FromFileValue<EProjectionKind>(kind);
         scene->imagePath = path;
         scene->sceneName = name;
         project.AddScene(std::move(scene));

@@ -1,13 +1,13 @@
 #include "windows/canvas/CanvasWnd.h"
 
 #include "gdi/DC.h"
-#include "gdi/StockObjects.h"
 #include "surface/CanvasCommandIds.h"
 #include "surface/DesignSurface.h"
 #include "surface/DesignView.h"
 #include "surface/HoverTip.h"
 #include "ui/Cursor.h"
 #include "ui/KeyCodes.h"
+#include "ui/WindowFont.h"
 #include "ui/WindowPaint.h"
 #include "windows/canvas/CanvasResourceIds.h"
 
@@ -175,21 +175,6 @@ void CCanvasWnd::SetCursor(int cursorId)
     }
 }
 
-CFont CCanvasWnd::TipFont() const
-{
-    CFont font;
-    if (GetWx()) {
-        const wxFont& windowFont = GetWx()->GetFont();
-        if (windowFont.IsOk()) {
-            font.CreatePointFont(windowFont.GetPointSize() * 10, windowFont.GetFaceName().utf8_str());
-        }
-    }
-    if (!font.IsCreated()) {
-        font.CreateStockObject(DEFAULT_GUI_FONT);
-    }
-    return font;
-}
-
 void CCanvasWnd::OnPaint(CWindowPaint& paint)
 {
     CDesignView* view = m_surface ? m_surface->GetView() : nullptr;
@@ -204,7 +189,7 @@ void CCanvasWnd::OnPaint(CWindowPaint& paint)
     if (m_tipPending) {
         // Drawn over this frame only: the next repaint removes it.
         CDC dc(frame);
-        DrawHoverTip(dc, m_tipText, m_tipPoint, TipFont());
+        DrawHoverTip(dc, m_tipText, m_tipPoint, WindowFont(*this));
         m_tipPending = false;
     }
     paint.Blit(frame.GetSurface());

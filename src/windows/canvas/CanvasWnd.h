@@ -7,7 +7,6 @@
 #include <functional>
 
 class CDesignSurface;
-class CFont;
 
 // The child window in which an editor canvas is shown and edited (template
 // 138, no controls of its own). It turns mouse, keyboard, timer, paint and
@@ -72,7 +71,6 @@ protected:
 private:
     void MapCommands();
     void MoveKeepingTopLeft(int width, int height);
-    CFont TipFont() const;
 
     CDesignSurface* m_surface = nullptr;
     CPoint m_rightClick;

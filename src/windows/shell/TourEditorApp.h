@@ -77,9 +77,9 @@ public:
     // no button strip.
     CPanoViewer& GetSceneViewer() { return m_sceneViewer; }
     // The viewer of the tour-path page.
-    CPanoViewer& GetPathViewer() { return m_pathViewer; }
+    CPanoViewer& GetPathViewer() override { return m_pathViewer; }
     // Holds the hidden viewer on which tour paths play; no button strip.
-    CPanoViewerHolder& GetViewerHolder() { return m_viewerHolder; }
+    CPanoViewerHolder& GetViewerHolder() override { return m_viewerHolder; }
     CPublishController& GetPublishController() { return m_publishController; }
     // Which element kinds a skin holds only once.
     CSingleInstanceVisitor& GetSingleInstanceVisitor() { return m_singleInstanceVisitor; }

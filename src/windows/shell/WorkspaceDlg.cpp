@@ -3,8 +3,6 @@
 #include "editing/DocumentOwner.h"
 #include "editing/NoScene.h"
 #include "layout/ExtraRoom.h"
-#include "tourobjects/SceneFrames.h"
-#include "tourproject/TourProject.h"
 #include "windows/shell/ShellResourceIds.h"
 #include "windows/shell/WindowEdges.h"
 
@@ -15,7 +13,7 @@ CWorkspaceDlg::CWorkspaceDlg(CDocumentOwner& owner)
                 owner.GetVisitor(), *this),
       m_skinPage(m_context),
       m_sceneViewPage(m_context),
-      m_tourPathPage(m_context),
+      m_tourPathPage(m_context, owner.GetPathViewer(), owner.GetViewerHolder()),
       m_mapPage(m_context),
       m_hotspotPage(m_context),
       m_previewPage(m_context),
@@ -90,18 +88,15 @@ int CWorkspaceDlg::GetVisiblePage()
     return 0;
 }
 
-bool CWorkspaceDlg::IsSceneUsed(const CString& imagePath)
+void CWorkspaceDlg::MarkScenePanesStale()
 {
-    return ::IsSceneUsed(m_context.GetProject().GetKeyframeDrawing(), imagePath);
-}
-
-void CWorkspaceDlg::RemoveSceneFrames(const CString& imagePath)
-{
-    ::RemoveSceneFrames(m_context.GetProject().GetKeyframeDrawing(), imagePath);
+    m_sceneViewPage.GetScenePane().EnableSelectionNotify();
+    m_tourPathPage.GetSceneListPane().EnableSelectionNotify();
 }
 
 void CWorkspaceDlg::ReleaseProjectObjects()
 {
+    m_tourPathPage.ReleaseProjectObjects();
     m_sceneViewPage.ForgetScene();
     m_sceneViewPage.GetScenePane().ClearItems();
 }
@@ -130,6 +125,7 @@ void CWorkspaceDlg::PreparePage(int page, const CString& carried, bool fromScene
         m_sceneViewPage.SelectListedScene(carried);
         m_lastScenePage = 2;
         break;
+    case kTourPathPage: m_tourPathPage.PrepareToShow(); break;
     case kHotspotPage: m_lastScenePage = 3; break;
     case kSceneListPage:
         if (fromSceneView && m_sceneViewPage.IsSceneListStale())
@@ -158,4 +154,6 @@ void CWorkspaceDlg::SwitchToPage(int page)
     HideAllPages();
     PreparePage(page, carried, sceneViewVisible);
     target->ShowWindow(SW_SHOW);
+    if (page == kTourPathPage)
+        m_tourPathPage.UpdateButtons();
 }

@@ -90,10 +90,11 @@ public:
     // The hotspot page places a link-map node and lets go of a scene.
     void AddLinkMapNode(const CString& imagePath) override {}
     void ReleaseScene(const CString& imagePath) override {}
-    // The keyframes of the author's tour paths in the project.
-    bool IsSceneUsed(const CString& imagePath) override;
-    void RemoveSceneFrames(const CString& imagePath) override;
-    void MarkScenePanesStale() override { m_sceneViewPage.GetScenePane().EnableSelectionNotify(); }
+    // The tour-path page's keyframes of the author's paths.
+    bool IsSceneUsed(const CString& imagePath) override { return m_tourPathPage.IsSceneUsed(imagePath); }
+    void RemoveSceneFrames(const CString& imagePath) override { m_tourPathPage.RemoveSceneFrames(imagePath); }
+    // The panes of the scene view and tour-path pages.
+    void MarkScenePanesStale() override;
     CSceneViewGeometry GetSceneViewGeometry() override { return m_sceneViewPage.GetViewGeometry(); }
 
     // What every page, tool and dialog of the document reaches.
@@ -104,8 +105,8 @@ public:
     CWindowElement& GetSkinWindow() override { return m_skinPage.GetSkinWindowElement(); }
     // The map page's picture; none while the page is empty.
     CString GetMapFilePath() const override { return {}; }
-    // The tour-path page's timeline width; 0 while the page is empty.
-    int GetTimelineWidth() const override { return 0; }
+    // The tour-path page's timeline width.
+    int GetTimelineWidth() const override { return m_tourPathPage.GetTimelineWidth(); }
     CPasswordCodec& GetPasswordCodec() override;
     // The skin page lets go of its selection.
     void ClearSkinSelection() override {}
@@ -114,11 +115,11 @@ public:
     // objects; the scene view page edits no scene.
     void ReleaseProjectObjects() override;
     // The tour-path page answers these.
-    void ResetTimeline(CDrawing&) override {}
-    void SetSpecialPath(CPathTrack*) override {}
-    void EnsureTimelineRows(int) override {}
-    void EnsureTimelineWidth(int) override {}
-    void ActivatePathSelectTool() override {}
+    void ResetTimeline(CDrawing&) override { m_tourPathPage.ResetTimeline(); }
+    void SetSpecialPath(CPathTrack* track) override { m_tourPathPage.SetSpecialPath(track); }
+    void EnsureTimelineRows(int rows) override { m_tourPathPage.EnsureTimelineRows(rows); }
+    void EnsureTimelineWidth(int x) override { m_tourPathPage.EnsureTimelineWidth(x); }
+    void ActivatePathSelectTool() override { m_tourPathPage.ActivateSelectTool(); }
     // The map page loads its picture.
     void LoadMapImage(const CString&) override {}
     // The scene list page rebuilds its list.

@@ -3,6 +3,7 @@
 #include "res/ResourceLibrary.h"
 #include "surface/CanvasCommandIds.h"
 #include "surface/CanvasObject.h"
+#include "surface/CanvasWiring.h"
 #include "surface/DesignSurface.h"
 #include "surface/DesignView.h"
 #include "surface/Drawing.h"
@@ -69,14 +70,7 @@ protected:
     {
         EXPECT_TRUE(host.Create(nullptr));
         EXPECT_TRUE(canvas.Create(&host));
-        surface.SetDrawing(&drawing);
-        surface.SetView(&view);
-        surface.SetCanvasObject(&canvasObject);
-        view.SetSurface(&surface);
-        view.SetWnd(&canvas);
-        canvasObject.SetCanvas(&canvas);
-        canvas.SetSurface(&surface);
-        surface.SetTool(&tool);
+        WireCanvas(surface, drawing, view, canvas, canvasObject, tool);
         box = surface.AddObject(std::make_unique<CBox>(40, 40, 30, 20));
 
         canvas.MoveTo(10, 10, 300, 200);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "editing/DocumentOwner.h"
+#include "panorama/PanoViewer.h"
+#include "panorama/PanoViewerHolder.h"
 #include "projectfiles/SkinElementFlags.h"
 #include "services/CommandChecks.h"
 #include "services/FolderServices.h"
@@ -8,11 +10,12 @@
 #include "services/PasswordCodec.h"
 #include "surface/DefaultVisitor.h"
 #include "tourproject/TourProject.h"
+#include "windows/viewer/PanoViewerWndFactory.h"
 
 #include <memory>
 
 // The application as a workspace sees it: a project, check flags and a
-// visitor of its own, no main window, empty folders, a password codec whose
+// visitor of its own, path viewers, no main window, empty folders, a password codec whose
 // key goes into `keyFolder`, and the skin flags last set.
 class CDocumentOwnerDouble : public CDocumentOwner, public CMainWindowServices, public CFolderServices {
 public:
@@ -23,6 +26,8 @@ public:
     CFolderServices& GetFolderServices() override { return *this; }
     CCommandChecks& GetCommandChecks() override { return checks; }
     CSkinElementVisitor& GetVisitor() override { return visitor; }
+    CPanoViewer& GetPathViewer() override { return pathViewer; }
+    CPanoViewerHolder& GetViewerHolder() override { return viewerHolder; }
     CPasswordCodec& GetPasswordCodec() override
     {
         if (!codec) {
@@ -53,6 +58,8 @@ public:
     CTourProject project;
     CCommandChecks checks;
     CDefaultVisitor visitor;
+    CPanoViewer pathViewer{CPanoViewerWndFactory::Instance()};
+    CPanoViewerHolder viewerHolder{CPanoViewerWndFactory::Instance()};
     std::unique_ptr<CPasswordCodec> codec;
     CSkinElementFlags flags;
     int flagsSet = 0;

@@ -1,0 +1,7 @@
+#include "editing/PathNameView.h"
+
+void CPathNameView::Render(CDC& dc)
+{
+    DrawBackground(dc);
+    DrawObjects(dc);
+}
