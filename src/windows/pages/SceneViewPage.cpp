@@ -18,7 +18,6 @@
 #include "windows/pages/SceneViewPageIds.h"
 #include "windows/shell/ShellResourceIds.h"
 #include "windows/shell/WindowEdges.h"
-#include "windows/viewer/PanoViewerWndFactory.h"
 
 #include <array>
 
@@ -79,13 +78,11 @@ std::pair<int, int> BoundsOfQuantity(const CSceneViewBounds& bounds, int quantit
 
 } // namespace
 
-CSceneViewPage::CSceneViewPage(CDocumentContext& context)
+CSceneViewPage::CSceneViewPage(CDocumentContext& context, CPanoViewer& viewer)
     : CDocumentPage(IDD_SCENE_VIEW_PAGE, context),
       m_pane(this, context, *this),
-      m_viewer(CPanoViewerWndFactory::Instance())
+      m_viewer(viewer)
 {
-    m_viewer.SetMouseDisabled(true);
-    m_viewer.ShowButtonStrip(false);
     m_flatSliders.SetMovedHandler([this](int pan, int tilt) { OnFlatSlidersMoved(pan, tilt); });
     Commands().On(IDC_BROWSE_SOUND, [this] { OnBrowseSound(); });
     Commands().On(IDC_BROWSE_DESCRIPTION, [this] { OnBrowseDescription(); });

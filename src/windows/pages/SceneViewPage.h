@@ -32,7 +32,8 @@ class CSliderCtrl;
 // published, or the name is edited.
 class CSceneViewPage : public CDocumentPage, public CSceneListPaneOwner {
 public:
-    explicit CSceneViewPage(CDocumentContext& context);
+    // The viewer shows the page's scene; it outlives the page.
+    CSceneViewPage(CDocumentContext& context, CPanoViewer& viewer);
 
     bool OnInitDialog() override;
 
@@ -96,7 +97,5 @@ private:
     CBitmapButton m_browseSound;
     CBitmapButton m_browseDescription;
     CToolTipCtrl m_tips;
-    // Ignores mouse presses and shows no navigation strip: the sliders set
-    // the view.
-    CPanoViewer m_viewer;
+    CPanoViewer& m_viewer;
 };

@@ -12,7 +12,7 @@ CWorkspaceDlg::CWorkspaceDlg(CDocumentOwner& owner)
       m_context(owner.GetProject(), owner.GetMainWindowServices(), owner.GetFolderServices(), owner.GetCommandChecks(),
                 owner.GetVisitor(), *this),
       m_skinPage(m_context),
-      m_sceneViewPage(m_context),
+      m_sceneViewPage(m_context, owner.GetSceneViewer()),
       m_tourPathPage(m_context, owner.GetPathViewer(), owner.GetViewerHolder()),
       m_mapPage(m_context),
       m_hotspotPage(m_context),

@@ -8,6 +8,7 @@
 #include "windows/pages/SceneViewPage.h"
 #include "windows/pages/SceneViewPageIds.h"
 #include "windows/shell/WorkspaceDlg.h"
+#include "windows/viewer/PanoViewerWndFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,8 @@ protected:
     CDocumentContextDouble document;
     CScenePageServicesDouble pages{document.project.GetKeyframeDrawing()};
     CDialog host;
-    CSceneViewPage page{document.context};
+    CPanoViewer viewer{CPanoViewerWndFactory::Instance()};
+    CSceneViewPage page{document.context, viewer};
 };
 
 } // namespace
