@@ -3,8 +3,8 @@
 #include "base/ScopedMessageBoxPresenter.h"
 #include "gdi/Bitmap.h"
 #include "gdi/DC.h"
-#include "services/FolderServices.h"
 #include "services/ScriptedMessageBoxPresenter.h"
+#include "tests/support/DocumentContextDouble.h"
 #include "tests/support/ScenePageServicesDouble.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SkinTestSupport.h"
@@ -18,17 +18,10 @@
 
 namespace {
 
-// Remembers every folder it is given.
-class CFolderLog : public CFolderServices {
+// Remembers every image folder it is given.
+class CFolderLog : public CDocumentContextDouble::CFolders {
 public:
-    CString GetImageFolder() const override { return {}; }
     void SetImageFolder(const CString& filePath) override { images.push_back(filePath); }
-    CString GetSoundFolder() const override { return {}; }
-    void SetSoundFolder(const CString&) override {}
-    CString GetProjectFolder() const override { return {}; }
-    CString GetSkinFolder() const override { return {}; }
-    CString GetOutputFolder() const override { return {}; }
-    CString GetHelpFile() const override { return {}; }
 
     std::vector<CString> images;
 };

@@ -21,18 +21,7 @@ namespace {
 // the other pages recorded and boxes answered from a script.
 class SceneListPage : public ::testing::Test {
 protected:
-    SceneListPage() : host(PageHostTemplate())
-    {
-        page.SetScenePages(&pages);
-        EXPECT_TRUE(host.Create(nullptr));
-        EXPECT_TRUE(page.Create(&host));
-        page.MoveWindow(0, 0, 800, 450);
-        page.ShowWindow(SW_SHOW);
-        host.ShowWindow(SW_SHOW);
-        guitest::PumpUntil([&] { return page.GetWx()->IsShownOnScreen(); });
-        guitest::Pump(200);
-    }
-    ~SceneListPage() override { host.DestroyWindow(); }
+    SceneListPage() { page.SetScenePages(&pages); }
 
     CListCtrl& List() { return *page.GetControl<CListCtrl>(IDC_SCENE_ROWS); }
     CTourProject& Project() { return document.project; }
@@ -78,8 +67,8 @@ protected:
     CScenePageServicesDouble pages{document.project.GetKeyframeDrawing()};
     CScriptedMessageBoxPresenter boxes;
     CScopedMessageBoxPresenter boxScope{boxes};
-    CDialog host;
     CSceneListPage page{document.context};
+    CPageHost host{page};
 };
 
 } // namespace
@@ -155,8 +144,5 @@ TEST_F(SceneListPage, ImportMoveAndDeleteThroughMenuFileDialogAndButtons)
     EXPECT_EQ(page.GetDlgItemText(IDC_IMAGE_SIZE), "2400*600");
 
     // The page for review: rows, preview, details, projection.
-    guitest::Pump(300);
-    const wxImage shot = guitest::Screenshot(host.GetWx());
-    ASSERT_TRUE(shot.IsOk());
-    EXPECT_TRUE(shot.SaveFile(ScreenshotPath("scene-list-page.png"), wxBITMAP_TYPE_PNG));
+    host.SaveScreenshot("scene-list-page.png");
 }

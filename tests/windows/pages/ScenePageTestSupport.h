@@ -156,15 +156,44 @@ inline void ClickRow(CListCtrl& list, int row, bool add = false)
     guitest::Pump(150);
 }
 
-// A popup dialog of the size of a page, holding nothing: the page is made
-// as its child at (0, 0).
-inline CDialogTemplate PageHostTemplate()
-{
-    CDialogTemplate host;
-    host.caption = "Page";
-    host.size = CSize(800, 450);
-    host.styles = {"popup", "caption"};
-    return host;
-}
+// A popup dialog of the size of a page, holding one page (or the
+// workspace) at (0, 0), made and shown at once, destroyed with the object.
+class CPageHost {
+public:
+    explicit CPageHost(CDialog& page) : m_host(Template())
+    {
+        EXPECT_TRUE(m_host.Create(nullptr));
+        EXPECT_TRUE(page.Create(&m_host));
+        page.MoveWindow(0, 0, 800, 450);
+        page.ShowWindow(SW_SHOW);
+        m_host.ShowWindow(SW_SHOW);
+        guitest::PumpUntil([&] { return page.GetWx()->IsShownOnScreen(); });
+        guitest::Pump(200);
+    }
+    ~CPageHost() { m_host.DestroyWindow(); }
+    CPageHost(const CPageHost&) = delete;
+    CPageHost& operator=(const CPageHost&) = delete;
+
+    // The host as shown now, saved for review as build/test/screenshots/<name>.
+    void SaveScreenshot(const std::string& name)
+    {
+        guitest::Pump(300);
+        const wxImage shot = guitest::Screenshot(m_host.GetWx());
+        ASSERT_TRUE(shot.IsOk());
+        EXPECT_TRUE(shot.SaveFile(ScreenshotPath(name), wxBITMAP_TYPE_PNG));
+    }
+
+private:
+    static CDialogTemplate Template()
+    {
+        CDialogTemplate host;
+        host.caption = "Page";
+        host.size = CSize(800, 450);
+        host.styles = {"popup", "caption"};
+        return host;
+    }
+
+    CDialog m_host;
+};
 
 } // namespace scenetest

@@ -24,16 +24,12 @@ namespace {
 // it when the page is entered.
 class SceneViewPage : public ::testing::Test {
 protected:
-    SceneViewPage() : host(PageHostTemplate())
+    SceneViewPage()
     {
-        EXPECT_TRUE(host.Create(nullptr));
-        EXPECT_TRUE(page.Create(&host));
-        page.MoveWindow(0, 0, 800, 450);
-        page.ShowWindow(SW_SHOW);
-        host.ShowWindow(SW_SHOW);
-        guitest::PumpUntil([&] { return page.GetWx()->IsShownOnScreen(); });
-        const CSceneViewGeometry geometry = page.GetViewGeometry();
-        pages.geometry = geometry;
+        // As the application's scene viewer.
+        viewer.SetMouseDisabled(true);
+        viewer.ShowButtonStrip(false);
+        pages.geometry = page.GetViewGeometry();
         const std::pair<CString, EProjectionKind> scenes[] = {
             {kSphere, EProjectionKind::Sphere}, {kCylinder, EProjectionKind::Cylinder}, {kFlat, EProjectionKind::Flat}};
         for (const auto& [picture, kind] : scenes) {
@@ -43,7 +39,6 @@ protected:
         page.GetScenePane().SyncWithProject();
         guitest::Pump(300);
     }
-    ~SceneViewPage() override { host.DestroyWindow(); }
 
     CSceneRecord& Scene(int index) { return *document.project.GetSceneAt(index); }
     CSliderCtrl& Slider(int id) { return *page.GetControl<CSliderCtrl>(id); }
@@ -65,9 +60,9 @@ protected:
     CEnglishLibrary library;
     CDocumentContextDouble document;
     CScenePageServicesDouble pages{document.project.GetKeyframeDrawing()};
-    CDialog host;
     CPanoViewer viewer{CPanoViewerWndFactory::Instance()};
     CSceneViewPage page{document.context, viewer};
+    CPageHost host{page};
 };
 
 } // namespace
@@ -123,10 +118,7 @@ TEST_F(SceneViewPage, SlidersNameAndChoosingAnotherSceneAndBack)
     EXPECT_EQ(Text(IDC_TILT_UPPER_TEXT), "38");
     EXPECT_EQ(Text(IDC_FOV_UPPER_TEXT), "100");
     EXPECT_EQ(page.GetViewer().GetImagePath(), kCylinder);
-    guitest::Pump(300);
-    const wxImage shot = guitest::Screenshot(host.GetWx());
-    ASSERT_TRUE(shot.IsOk());
-    EXPECT_TRUE(shot.SaveFile(ScreenshotPath("scene-view-page.png"), wxBITMAP_TYPE_PNG));
+    host.SaveScreenshot("scene-view-page.png");
 
     // And back: the first scene's values as they were left.
     ChooseRow(0);

@@ -17,14 +17,8 @@ namespace {
 // scenes (a sphere and a cylinder) that the scene list page lists.
 class WorkspaceScenePages : public ::testing::Test {
 protected:
-    WorkspaceScenePages() : host(PageHostTemplate())
+    WorkspaceScenePages()
     {
-        EXPECT_TRUE(host.Create(nullptr));
-        EXPECT_TRUE(workspace.Create(&host));
-        workspace.MoveWindow(0, 0, 800, 450);
-        workspace.ShowWindow(SW_SHOW);
-        host.ShowWindow(SW_SHOW);
-        guitest::PumpUntil([&] { return workspace.GetWx()->IsShownOnScreen(); });
         ImportScenePictures(owner.project, {kSphere}, EProjectionKind::Sphere, owner, workspace);
         ImportScenePictures(owner.project, {kCylinder}, EProjectionKind::Cylinder, owner, workspace);
         // As after reading a project.
@@ -33,14 +27,13 @@ protected:
         files.RefreshSceneList();
         guitest::Pump(100);
     }
-    ~WorkspaceScenePages() override { host.DestroyWindow(); }
 
     CEnglishLibrary library;
     CScriptedMessageBoxPresenter boxes;
     CScopedMessageBoxPresenter boxScope{boxes};
     CDocumentOwnerDouble owner;
-    CDialog host;
     CWorkspaceDlg workspace{owner};
+    CPageHost host{workspace};
 };
 
 } // namespace
@@ -81,8 +74,5 @@ TEST_F(WorkspaceScenePages, TheSceneGoesAlongAndTheSceneViewPageIsCommittedWhenL
     workspace.ShowSceneListPage();
     EXPECT_EQ(list.GetCurrentSceneName(), kSphere);
     EXPECT_EQ(list.GetSelectedRows(), std::vector<int>{0});
-    guitest::Pump(300);
-    const wxImage shot = guitest::Screenshot(host.GetWx());
-    ASSERT_TRUE(shot.IsOk());
-    EXPECT_TRUE(shot.SaveFile(ScreenshotPath("scene-pages-workspace.png"), wxBITMAP_TYPE_PNG));
+    host.SaveScreenshot("scene-pages-workspace.png");
 }
