@@ -1,3 +1,4 @@
+#include "tests/support/ScratchFolder.h"
 #include "tests/windows/pages/ScenePageTestSupport.h"
 
 #include "tourobjects/PathFrame.h"
@@ -17,11 +18,35 @@ using namespace scenetest;
 
 namespace {
 
+// The host dialog stands for the main window.
+class CHostAsMainWindow : public CDocumentContextDouble::CMainWindow {
+public:
+    CWnd* GetMainWindow() override { return window; }
+    CWnd* window = nullptr;
+};
+
+// Records, with each box, whether the main window took input meanwhile.
+class CBoxesSeeingTheMainWindow : public CScriptedMessageBoxPresenter {
+public:
+    int Show(CWnd* owner, const CString& text, const CString& caption, unsigned type) override
+    {
+        mainWindowEnabled.push_back(main && main->IsWindowEnabled());
+        return CScriptedMessageBoxPresenter::Show(owner, text, caption, type);
+    }
+    CWnd* main = nullptr;
+    std::vector<bool> mainWindowEnabled;
+};
+
 // The scene list page in a host dialog, over a document of its own, with
 // the other pages recorded and boxes answered from a script.
 class SceneListPage : public ::testing::Test {
 protected:
-    SceneListPage() { page.SetScenePages(&pages); }
+    SceneListPage()
+    {
+        page.SetScenePages(&pages);
+        mainWindow.window = &host.Window();
+        boxes.main = &host.Window();
+    }
 
     CListCtrl& List() { return *page.GetControl<CListCtrl>(IDC_SCENE_ROWS); }
     CTourProject& Project() { return document.project; }
@@ -65,9 +90,12 @@ protected:
     CEnglishLibrary library;
     CDocumentContextDouble document;
     CScenePageServicesDouble pages{document.project.GetKeyframeDrawing()};
-    CScriptedMessageBoxPresenter boxes;
+    CBoxesSeeingTheMainWindow boxes;
     CScopedMessageBoxPresenter boxScope{boxes};
-    CSceneListPage page{document.context};
+    CHostAsMainWindow mainWindow;
+    CDocumentContext context{document.project, mainWindow,       document.folders,
+                             document.checks,  document.visitor, document.files};
+    CSceneListPage page{context};
     CPageHost host{page};
 };
 
@@ -107,6 +135,7 @@ TEST_F(SceneListPage, ImportMoveAndDeleteThroughMenuFileDialogAndButtons)
     // The same picture again adds nothing.
     Import('S', kSphere);
     EXPECT_EQ(Project().GetSceneCount(), 3);
+    EXPECT_TRUE(host.Window().IsWindowEnabled());
 
     // Up with the flat scene selected, Down with the sphere.
     ClickControl(page, IDC_MOVE_SCENES_UP);
@@ -145,4 +174,20 @@ TEST_F(SceneListPage, ImportMoveAndDeleteThroughMenuFileDialogAndButtons)
 
     // The page for review: rows, preview, details, projection.
     host.SaveScreenshot("scene-list-page.png");
+}
+
+// The main window takes no input while the pictures are added, and takes it
+// again after the last one, also when a picture was refused.
+TEST_F(SceneListPage, AnImportDisablesTheMainWindowUntilItsEnd)
+{
+    ScratchFolder folder;
+    const std::string broken = folder.Write("broken.jpg", "no picture in here");
+    Import('C', CString(broken));
+    EXPECT_EQ(Project().GetSceneCount(), 0);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Picture Error");
+    EXPECT_EQ(boxes.mainWindowEnabled, std::vector<bool>{false});
+    EXPECT_TRUE(host.Window().IsWindowEnabled());
+    EXPECT_FALSE(Enabled(IDC_DELETE_SCENES));
+    host.SaveScreenshot("scene-list-page-refused.png");
 }

@@ -174,6 +174,7 @@ public:
     CPageHost(const CPageHost&) = delete;
     CPageHost& operator=(const CPageHost&) = delete;
 
+    CWnd& Window() { return m_host; }
     // The host as shown now, saved for review as build/test/screenshots/<name>.
     void SaveScreenshot(const std::string& name)
     {
