@@ -160,7 +160,7 @@ inline void ClickRow(CListCtrl& list, int row, bool add = false)
 // workspace) at (0, 0), made and shown at once, destroyed with the object.
 class CPageHost {
 public:
-    explicit CPageHost(CDialog& page) : m_host(Template())
+    explicit CPageHost(CDialog& page) : m_host(panetest::HostTemplate(CSize(800, 450), {}))
     {
         EXPECT_TRUE(m_host.Create(nullptr));
         EXPECT_TRUE(page.Create(&m_host));
@@ -185,15 +185,6 @@ public:
     }
 
 private:
-    static CDialogTemplate Template()
-    {
-        CDialogTemplate host;
-        host.caption = "Page";
-        host.size = CSize(800, 450);
-        host.styles = {"popup", "caption"};
-        return host;
-    }
-
     CDialog m_host;
 };
 
