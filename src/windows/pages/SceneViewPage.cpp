@@ -183,7 +183,10 @@ void CSceneViewPage::RefreshFromScene(const CString& imagePath)
     SetDlgItemText(IDC_SCENE_SOUND, scene->soundPath);
     SetDlgItemText(IDC_SCENE_DESCRIPTION, scene->description);
     if (CComboBox* transition = GetControl<CComboBox>(IDC_SCENE_TRANSITION)) {
-        transition->SetCurSel(FileValue(scene->loadingMode));
+        // A mode the list does not offer selects nothing, and a commit
+        // keeps it.
+        const int mode = FileValue(scene->loadingMode);
+        transition->SetCurSel(mode < transition->GetCount() ? mode : -1);
     }
     ShowInViewer(MakeSceneViewData(GetContext().GetProject(), imagePath, GetHotspotEditor()));
     ShowSliders(*scene);
@@ -289,7 +292,8 @@ void CSceneViewPage::OnFlatSlidersMoved(int pan, int tilt)
 
 void CSceneViewPage::CommitToScene()
 {
-    CSceneRecord* scene = m_target.Find(GetContext().GetProject());
+    // Without its window the page has no controls to take values from.
+    CSceneRecord* scene = HasWindow() ? m_target.Find(GetContext().GetProject()) : nullptr;
     if (!scene) {
         return;
     }

@@ -41,7 +41,8 @@ public:
     // controls and the viewer show it. Nothing more when no scene has it.
     void RefreshFromScene(const CString& imagePath);
     // Writes the controls into the scene the page edits; nothing when the
-    // project has no such scene (any more).
+    // project has no such scene (any more), or before the page's window
+    // exists.
     void CommitToScene();
     // No scene is edited: the project's objects are about to be replaced.
     void ForgetScene() { m_target.Forget(); }

@@ -172,6 +172,17 @@ TEST_F(SceneListPage, ImportMoveAndDeleteThroughMenuFileDialogAndButtons)
     EXPECT_EQ(page.GetSelectedRows(), std::vector<int>{1});
     EXPECT_EQ(page.GetDlgItemText(IDC_IMAGE_SIZE), "2400*600");
 
+    // The selected cylinder made flat: the flat view of its 2400 x 600
+    // picture, and the row says so.
+    ClickControl(page, IDC_FLAT);
+    const CSceneRecord* made = Project().GetSceneAt(1);
+    EXPECT_EQ(made->imageType, EProjectionKind::Flat);
+    EXPECT_EQ(made->initialPan, 1200);
+    EXPECT_EQ(made->maxTilt, 600);
+    EXPECT_EQ(List().GetItemText(1, 1), "Flat");
+    EXPECT_EQ(page.GetSelectedRows(), std::vector<int>{1});
+    EXPECT_EQ(pages.calls.back(), "stale");
+
     // The page for review: rows, preview, details, projection.
     host.SaveScreenshot("scene-list-page.png");
 }

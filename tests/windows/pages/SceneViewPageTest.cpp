@@ -1,5 +1,4 @@
 #include "tests/windows/pages/ScenePageTestSupport.h"
-#include "tests/windows/shell/DocumentOwnerDouble.h"
 
 #include "editing/SceneImport.h"
 #include "tourproject/TourProject.h"
@@ -7,7 +6,6 @@
 #include "windows/common/PaneResourceIds.h"
 #include "windows/pages/SceneViewPage.h"
 #include "windows/pages/SceneViewPageIds.h"
-#include "windows/shell/WorkspaceDlg.h"
 #include "windows/viewer/PanoViewerWndFactory.h"
 
 #include <gtest/gtest.h>
@@ -154,31 +152,4 @@ TEST_F(SceneViewPage, AFlatSceneIsSetOnItsTwoSliders)
     EXPECT_EQ(Scene(2).initialPan, 600);
     EXPECT_EQ(Scene(2).maxTilt, 800); // the nine values are not the sliders'
     EXPECT_EQ(Scene(2).minFov, 1);
-}
-
-// Opening a project makes the page forget its scene: the commit before the
-// next save must not write the old scene's controls into a scene of the
-// same picture in the project opened since.
-TEST(SceneViewPageInWorkspace, ReleasingTheProjectsObjectsForgetsTheScene)
-{
-    CEnglishLibrary library;
-    CDocumentOwnerDouble owner;
-    CWorkspaceDlg workspace(owner);
-    CScenePageServicesDouble pages(owner.project.GetKeyframeDrawing());
-    ImportScenePictures(owner.project, {kSphere}, EProjectionKind::Sphere, owner, pages);
-    CSceneViewPage& page = workspace.GetSceneViewPage();
-    page.RefreshFromScene(kSphere);
-    EXPECT_EQ(page.GetEditedScene(), kSphere);
-
-    CProjectFileServices& files = workspace;
-    files.ReleaseProjectObjects();
-    EXPECT_TRUE(page.GetEditedScene().IsEmpty());
-    // The project read: a scene of the same picture with values of its own.
-    CSceneRecord& scene = *owner.project.GetSceneAt(0);
-    scene.sceneName = "Read from the file";
-    scene.initialFov = 77;
-    workspace.BeginModelSync();
-    workspace.EndModelSync();
-    EXPECT_EQ(scene.sceneName, "Read from the file");
-    EXPECT_EQ(scene.initialFov, 77);
 }

@@ -76,3 +76,41 @@ TEST_F(WorkspaceScenePages, TheSceneGoesAlongAndTheSceneViewPageIsCommittedWhenL
     EXPECT_EQ(list.GetSelectedRows(), std::vector<int>{0});
     host.SaveScreenshot("scene-pages-workspace.png");
 }
+
+// Opening a project makes the scene view page forget its scene: the commit
+// before the next save must not write the old scene's controls into a scene
+// of the same picture in the project opened since.
+TEST_F(WorkspaceScenePages, ReleasingTheProjectsObjectsForgetsTheScene)
+{
+    CSceneViewPage& view = workspace.GetSceneViewPage();
+    workspace.ShowSceneViewPage();
+    ASSERT_EQ(view.GetEditedScene(), kSphere);
+    CProjectFileServices& files = workspace;
+    files.ReleaseProjectObjects();
+    EXPECT_TRUE(view.GetEditedScene().IsEmpty());
+
+    // The project read: a scene of the same picture with values of its own.
+    CSceneRecord& scene = *owner.project.GetSceneAt(0);
+    scene.sceneName = "Read from the file";
+    scene.initialFov = 77;
+    workspace.BeginModelSync();
+    workspace.EndModelSync();
+    EXPECT_EQ(scene.sceneName, "Read from the file");
+    EXPECT_EQ(scene.initialFov, 77);
+}
+
+// A loading mode that the transition list does not offer is kept, not
+// replaced by the list's selection of the scene shown before.
+TEST_F(WorkspaceScenePages, ATransitionTheListLacksIsKept)
+{
+    CSceneViewPage& view = workspace.GetSceneViewPage();
+    owner.project.GetSceneAt(0)->loadingMode = ELoadingMode::Blinds;
+    owner.project.GetSceneAt(1)->loadingMode = FromFileValue<ELoadingMode>(7);
+    workspace.ShowSceneViewPage();
+    view.SelectListedScene(kCylinder);
+    ASSERT_EQ(view.GetEditedScene(), kCylinder);
+    workspace.BeginModelSync();
+    workspace.EndModelSync();
+    EXPECT_EQ(FileValue(owner.project.GetSceneAt(1)->loadingMode), 7);
+    EXPECT_EQ(owner.project.GetSceneAt(0)->loadingMode, ELoadingMode::Blinds);
+}
