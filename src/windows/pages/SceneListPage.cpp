@@ -1,6 +1,7 @@
 #include "windows/pages/SceneListPage.h"
 
 #include "editing/DocumentContext.h"
+#include "editing/FileDialogFilter.h"
 #include "editing/InspectorStringIds.h"
 #include "editing/NoScene.h"
 #include "editing/SceneDetailsText.h"
@@ -74,18 +75,6 @@ int KindRadio(EProjectionKind kind)
     case EProjectionKind::Cylinder: return IDC_CYLINDRICAL;
     default: return IDC_FLAT;
     }
-}
-
-// The picture filter of the import: "Picture Files (.jpg,.bmp,.gif)" for
-// "*.jpg;*.bmp;*.gif".
-CString PictureFilter()
-{
-    CString filter = LoadUiString(IDS_PICTURE_FILTER);
-    filter += "(.jpg,.bmp,.gif)";
-    filter += CString('\0');
-    filter += "*.jpg;*.bmp;*.gif";
-    filter += CString('\0');
-    return filter;
 }
 
 } // namespace
@@ -295,7 +284,8 @@ void CSceneListPage::OnAddButton()
 void CSceneListPage::OnImport(EProjectionKind kind)
 {
     CFolderServices& folders = GetContext().GetFolders();
-    CPreviewFileDlg dialog(true, {}, {}, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT, PictureFilter(), this);
+    CPreviewFileDlg dialog(true, {}, {}, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT,
+                           FileDialogFilter(IDS_PICTURE_FILTER, "(.jpg,.bmp,.gif)", "*.jpg;*.bmp;*.gif"), this);
     dialog.SetTitle(LoadUiString(IDS_ADD_SCENES_TITLE));
     dialog.SetInitialFolder(folders.GetImageFolder());
     if (dialog.DoModal() == IDOK && m_pages) {

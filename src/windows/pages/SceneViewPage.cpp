@@ -2,6 +2,7 @@
 
 #include "editing/DescriptionFile.h"
 #include "editing/DocumentContext.h"
+#include "editing/FileDialogFilter.h"
 #include "editing/InspectorStringIds.h"
 #include "editing/ViewerFindingVisitor.h"
 #include "layout/ExtraRoom.h"
@@ -55,16 +56,6 @@ CString Number(int value)
     CString text;
     text.Format("%d", value);
     return text;
-}
-
-CString FileFilter(int labelId, const char* extension, const char* pattern)
-{
-    CString filter = LoadUiString(labelId);
-    filter += extension;
-    filter += CString('\0');
-    filter += pattern;
-    filter += CString('\0');
-    return filter;
 }
 
 std::pair<int, int> BoundsOfQuantity(const CSceneViewBounds& bounds, int quantity)
@@ -329,7 +320,7 @@ void CSceneViewPage::OnNameChanged()
 void CSceneViewPage::OnBrowseSound()
 {
     CFolderServices& folders = GetContext().GetFolders();
-    CFileDialog dialog(true, {}, {}, OFN_HIDEREADONLY, FileFilter(IDS_SOUND_FILTER, "(.au)", "*.au"), this);
+    CFileDialog dialog(true, {}, {}, OFN_HIDEREADONLY, FileDialogFilter(IDS_SOUND_FILTER, "(.au)", "*.au"), this);
     dialog.SetTitle(LoadUiString(IDS_SOUND_TITLE));
     dialog.SetInitialFolder(folders.GetSoundFolder());
     if (dialog.DoModal() == IDOK) {
@@ -340,7 +331,8 @@ void CSceneViewPage::OnBrowseSound()
 
 void CSceneViewPage::OnBrowseDescription()
 {
-    CFileDialog dialog(true, {}, {}, OFN_HIDEREADONLY, FileFilter(IDS_DESCRIPTION_FILTER, "(.txt)", "*.txt"), this);
+    CFileDialog dialog(true, {}, {}, OFN_HIDEREADONLY, FileDialogFilter(IDS_DESCRIPTION_FILTER, "(.txt)", "*.txt"),
+                       this);
     dialog.SetTitle(LoadUiString(IDS_DESCRIPTION_TITLE));
     if (dialog.DoModal() != IDOK || !FileExists(dialog.GetPathName())) {
         return;
