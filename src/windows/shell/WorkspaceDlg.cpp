@@ -151,6 +151,8 @@ void CWorkspaceDlg::SwitchToPage(int page)
     CDialog* target = GetPage(page);
     if (!target || target->IsWindowVisible())
         return;
+    if (m_previewPage.IsWindowVisible())
+        m_previewPage.CloseBrowser();
     HideAllPages();
     PreparePage(page, carried, sceneViewVisible);
     target->ShowWindow(SW_SHOW);
