@@ -24,6 +24,8 @@ public:
     virtual CCommandChecks& GetCommandChecks() = 0;
     // Handed every element placed or deleted.
     virtual CSkinElementVisitor& GetVisitor() = 0;
+    // The scene view page's viewer.
+    virtual CPanoViewer& GetSceneViewer() = 0;
     // The tour-path page's viewer, and the holder of the hidden viewer that
     // makes the keyframes' thumbnails.
     virtual CPanoViewer& GetPathViewer() = 0;

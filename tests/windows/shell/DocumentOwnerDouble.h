@@ -26,6 +26,7 @@ public:
     CFolderServices& GetFolderServices() override { return *this; }
     CCommandChecks& GetCommandChecks() override { return checks; }
     CSkinElementVisitor& GetVisitor() override { return visitor; }
+    CPanoViewer& GetSceneViewer() override { return sceneViewer; }
     CPanoViewer& GetPathViewer() override { return pathViewer; }
     CPanoViewerHolder& GetViewerHolder() override { return viewerHolder; }
     CPasswordCodec& GetPasswordCodec() override
@@ -58,6 +59,7 @@ public:
     CTourProject project;
     CCommandChecks checks;
     CDefaultVisitor visitor;
+    CPanoViewer sceneViewer{CPanoViewerWndFactory::Instance()};
     CPanoViewer pathViewer{CPanoViewerWndFactory::Instance()};
     CPanoViewerHolder viewerHolder{CPanoViewerWndFactory::Instance()};
     std::unique_ptr<CPasswordCodec> codec;
