@@ -30,6 +30,8 @@ public:
     virtual CSkinElementVisitor& GetVisitor() = 0;
     // Makes a page's select tool current again after a placement.
     virtual CToolSelector& GetToolSelector() = 0;
+    // The scene view page's viewer.
+    virtual CPanoViewer& GetSceneViewer() = 0;
     // The tour-path page's viewer, and the holder of the hidden viewer that
     // makes the keyframes' thumbnails.
     virtual CPanoViewer& GetPathViewer() = 0;

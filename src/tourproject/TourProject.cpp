@@ -2,6 +2,8 @@
 
 #include "pictures/DisplayPicture.h"
 
+#include <utility>
+
 CTourProject::~CTourProject() = default;
 
 CSceneRecord* CTourProject::GetSceneAt(int index)
@@ -33,6 +35,13 @@ void CTourProject::RemoveSceneAt(int index)
 {
     if (index >= 0 && index < GetSceneCount()) {
         m_scenes.erase(m_scenes.begin() + index);
+    }
+}
+
+void CTourProject::SwapScenes(int first, int second)
+{
+    if (RecordAt(first) && RecordAt(second)) {
+        std::swap(m_scenes[first], m_scenes[second]);
     }
 }
 

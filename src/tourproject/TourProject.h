@@ -49,6 +49,9 @@ public:
     // Destroys the record, its hotspots with it; nothing outside the array.
     void RemoveSceneAt(int index);
     void RemoveAllScenes() { m_scenes.clear(); }
+    // Exchanges the places of two scenes of the array; nothing when either
+    // index is outside it.
+    void SwapScenes(int first, int second);
 
     // The index of the first scene whose image path equals the key; -1 when
     // none does.

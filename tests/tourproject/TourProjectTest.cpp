@@ -116,6 +116,22 @@ TEST(TourProjectTest, TheSceneArrayInsertsAndRemovesInPlace)
     EXPECT_EQ(reader.GetSceneAt(2), nullptr);
 }
 
+TEST(TourProjectTest, SwappingMovesTheRecordsThemselves)
+{
+    CTourProject project;
+    CSceneRecord* a = AddScene(project, "/a.jpg", "A");
+    CSceneRecord* b = AddScene(project, "/b.jpg", "B");
+    CSceneRecord* c = AddScene(project, "/c.jpg", "C");
+    project.SwapScenes(2, 0);
+    EXPECT_EQ(project.GetSceneAt(0), c);
+    EXPECT_EQ(project.GetSceneAt(1), b);
+    EXPECT_EQ(project.GetSceneAt(2), a);
+    project.SwapScenes(1, 3); // outside: nothing
+    project.SwapScenes(-1, 1);
+    EXPECT_EQ(project.GetSceneAt(1), b);
+    EXPECT_EQ(project.FindScene("/a.jpg"), 2);
+}
+
 // A project read through a const reference hands out its records read-only.
 static_assert(std::is_same_v<decltype(std::declval<const CTourProject&>().GetSceneAt(0)), const CSceneRecord*>);
 static_assert(std::is_same_v<decltype(std::declval<const CTourProject&>().FindSceneRecord("")), const CSceneRecord*>);

@@ -106,7 +106,7 @@ public:
     CTourProject& GetProject() override { return m_project; }
     // The viewer of the scene view page: it ignores mouse presses and shows
     // no button strip.
-    CPanoViewer& GetSceneViewer() { return m_sceneViewer; }
+    CPanoViewer& GetSceneViewer() override { return m_sceneViewer; }
     // The viewer of the tour-path page.
     CPanoViewer& GetPathViewer() override { return m_pathViewer; }
     // Holds the hidden viewer on which tour paths play; no button strip.

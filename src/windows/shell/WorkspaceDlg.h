@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/DocumentContext.h"
+#include "editing/ScenePageServices.h"
 #include "editing/WorkspacePageNumbers.h"
 #include "projectfiles/ProjectFileServices.h"
 #include "services/WorkspaceSync.h"
@@ -28,7 +29,11 @@ class CDocumentOwner;
 // page that answers it; while that page is still empty the operation does
 // nothing (and a question answers "none"). The password codec and the
 // skin's single-instance flags are the owner's.
-class CWorkspaceDlg : public CDialog, public CWorkspaceSync, public CProjectFileServices, public CWorkspacePageNumbers {
+class CWorkspaceDlg : public CDialog,
+                      public CWorkspaceSync,
+                      public CProjectFileServices,
+                      public CScenePageServices,
+                      public CWorkspacePageNumbers {
 public:
     explicit CWorkspaceDlg(CDocumentOwner& owner);
 
@@ -40,8 +45,10 @@ public:
     void OnCancel() override {}
 
     void HideAllPages();
-    // Hides every page and shows page `page` (1 to 8) unless it is already
-    // the visible one; another number changes nothing.
+    // Leaves the visible page (the scene view page writes its edits) and
+    // carries its scene, or that of the last scene page, to page `page` (1
+    // to 8), which is prepared and shown unless it is already the visible
+    // one; another number shows no other page.
     void SwitchToPage(int page);
     void ShowSceneViewPage() { SwitchToPage(kSceneViewPage); }
     void ShowTourPathPage() { SwitchToPage(kTourPathPage); }
@@ -53,8 +60,8 @@ public:
     void ShowSkinPage() { SwitchToPage(kSkinPage); }
 
     // Bring the project up to date before saving or publishing, and back
-    // after. The empty pages hold no edits and no fit scale yet.
-    void BeginModelSync() override {}
+    // after: the scene view page writes its edits (visible or not).
+    void BeginModelSync() override { m_sceneViewPage.CommitToScene(); }
     void EndModelSync() override {}
 
     // The page of that number; null for another number.
@@ -74,6 +81,17 @@ public:
     CPublishPage& GetPublishPage() { return m_publishPage; }
     CSceneListPage& GetSceneListPage() { return m_sceneListPage; }
 
+    // CScenePageServices: the scene list page's calls on the other pages.
+    // The hotspot page places a link-map node and lets go of a scene.
+    void AddLinkMapNode(const CString& imagePath) override {}
+    void ReleaseScene(const CString& imagePath) override {}
+    // The tour-path page's keyframes of the author's paths.
+    bool IsSceneUsed(const CString& imagePath) override { return m_tourPathPage.IsSceneUsed(imagePath); }
+    void RemoveSceneFrames(const CString& imagePath) override { m_tourPathPage.RemoveSceneFrames(imagePath); }
+    // The panes of the scene view and tour-path pages.
+    void MarkScenePanesStale() override;
+    CSceneViewGeometry GetSceneViewGeometry() override { return m_sceneViewPage.GetViewGeometry(); }
+
     // What every page, tool and dialog of the document reaches.
     CDocumentContext& GetContext() { return m_context; }
 
@@ -90,8 +108,8 @@ public:
     void ClearSkinSelection() override { m_skinPage.ResetSelection(); }
     void SetSkinElementFlags(const CSkinElementFlags& flags) override;
     // The design surfaces and scene lists of the pages let go of the
-    // objects.
-    void ReleaseProjectObjects() override { m_tourPathPage.ReleaseProjectObjects(); }
+    // objects; the scene view page edits no scene.
+    void ReleaseProjectObjects() override;
     // The tour-path page answers these.
     void ResetTimeline(CDrawing&) override { m_tourPathPage.ResetTimeline(); }
     void SetSpecialPath(CPathTrack* track) override { m_tourPathPage.SetSpecialPath(track); }
@@ -101,11 +119,17 @@ public:
     // The map page loads its picture.
     void LoadMapImage(const CString&) override {}
     // The scene list page rebuilds its list.
-    void RefreshSceneList() override {}
+    void RefreshSceneList() override { m_sceneListPage.RefreshList(); }
 
 private:
     // The pages in member order.
     std::array<CDialog*, 8> Pages();
+    // The scene to carry to the next page: the visible scene page's, else
+    // the last scene page's.
+    CString CarriedScene(bool sceneListVisible, bool sceneViewVisible, bool hotspotVisible) const;
+    // Readies the page before it is shown; the scene view page was visible
+    // before when `fromSceneView`.
+    void PreparePage(int page, const CString& carried, bool fromSceneView);
 
     CDocumentOwner& m_owner;
     // Before the pages, which are made with it.

@@ -31,6 +31,7 @@ public:
     CCommandChecks& GetCommandChecks() override { return checks; }
     CSkinElementVisitor& GetVisitor() override { return visitor; }
     CToolSelector& GetToolSelector() override { return commands; }
+    CPanoViewer& GetSceneViewer() override { return sceneViewer; }
     CPanoViewer& GetPathViewer() override { return pathViewer; }
     CPanoViewerHolder& GetViewerHolder() override { return viewerHolder; }
     CPasswordCodec& GetPasswordCodec() override
@@ -69,6 +70,7 @@ public:
     CWorkspacePages pages{[this] { return workspace; }};
     CRecordingLauncher launcher;
     CCommandTable commands{checks, project, pages, launcher, *this};
+    CPanoViewer sceneViewer{CPanoViewerWndFactory::Instance()};
     CPanoViewer pathViewer{CPanoViewerWndFactory::Instance()};
     CPanoViewerHolder viewerHolder{CPanoViewerWndFactory::Instance()};
     std::unique_ptr<CPasswordCodec> codec;
