@@ -168,4 +168,7 @@ TEST(NewProjectWizard, BrowseTakesATypedNameWithTheExtension)
     ASSERT_TRUE(program.App().InitInstance());
     EXPECT_EQ(program.App().GetProjectPath(), folder / "samples/Mine.vtp");
     EXPECT_EQ(program.App().GetWorkspace()->GetVisiblePage(), CWorkspaceDlg::kSkinPage) << "the blank skin";
+    // Written without its output page, the new project is the empty-project
+    // template: nothing to save although its file was never written.
+    EXPECT_FALSE(program.App().IsProjectModified());
 }
