@@ -58,10 +58,10 @@ std::unique_ptr<CSceneRecord> LoadScene(const CSceneType& scene, const CString& 
     record->minTilt = scene.GetMinTilt();
 
     CSceneHotspotType hotspots = scene.GetSceneHotspot();
-    for (int i = 0; i < hotspots.GetSceneHotspotElementCount(); ++i) {
+    for (const CSceneHotspotElementType& entry : hotspots.EachSceneHotspotElement()) {
         std::unique_ptr<CHotspot> hotspot =
             ReadHotspotEntry<CSceneImageHotspot, CSceneSoundHotspot, CSceneUrlHotspot, CSceneTourHotspot>(
-                hotspots.GetSceneHotspotElementAt(i), projectPath, owner);
+                entry, projectPath, owner);
         if (hotspot) {
             hotspot->ReloadResources();
             record->hotspots.Add(std::move(hotspot));
@@ -106,8 +106,8 @@ std::vector<std::unique_ptr<CSceneRecord>> LoadProjectScenes(const CSceneSetType
                                                              const CTourProject& owner)
 {
     std::vector<std::unique_ptr<CSceneRecord>> scenes;
-    for (int i = 0; i < sceneSet.GetSceneCount(); ++i) {
-        scenes.push_back(LoadScene(sceneSet.GetSceneAt(i), projectPath, owner));
+    for (const CSceneType& scene : sceneSet.EachScene()) {
+        scenes.push_back(LoadScene(scene, projectPath, owner));
     }
     return scenes;
 }
