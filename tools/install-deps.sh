@@ -13,7 +13,7 @@ packages=(
   xvfb xauth x11-apps fonts-liberation2 fonts-dejavu-core locales
   python3-pyftpdlib python3-openssl
 )
-bench_packages=(libjpeg-turbo-progs ffmpeg)
+bench_packages=(libjpeg-turbo-progs ffmpeg libxml2-utils)
 
 if [[ "${1:-}" == "--bench" ]]; then
   packages+=("${bench_packages[@]}")
