@@ -59,14 +59,15 @@ CMapType SaveMap(const CDrawing& map, const CString& mapImage, const CString& pr
     return element;
 }
 
-CStagedMap LoadProjectMap(const CMapType& map, const CString& projectPath, const CTourProject& owner)
+CStagedMap LoadProjectMap(const CMapType& map, const CString& projectPath, const CTourProject& owner,
+                          CPictureShare& pictures)
 {
     CStagedMap staged;
     CMapHotspotType hotspots = map.GetMapHotspot();
     for (const CMapHotspotElementType& entry : hotspots.EachMapHotspotElement()) {
         std::unique_ptr<CHotspot> object = LoadMapObject(entry, projectPath, owner);
         if (object) {
-            object->ReloadResources();
+            object->ReloadResourcesFrom(pictures);
             staged.objects.push_back(std::move(object));
         }
     }
