@@ -78,7 +78,7 @@ void DecodeWithCodec(benchmark::State& state)
 {
     const std::string& path = BenchmarkJpegPath();
     for (auto _ : state) {
-        const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path);
+        const std::optional<CMeteredBlock> bytes = ReadFileBytes(path);
         std::optional<CDibBuffer> dib = bytes ? DecodePictureToDib(*bytes) : std::nullopt;
         if (!dib || dib->Width() != kWidth || dib->Height() != kHeight) {
             state.SkipWithError("the codec did not decode the picture");

@@ -23,6 +23,20 @@ set(QM_SANITIZE_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefin
 # window it points to (the window object is intact, a debugger shows the right
 # pointer), which would fail every command handler of a window.
 set(QM_WX_SANITIZE_FLAGS ${QM_SANITIZE_FLAGS} -fno-sanitize=vptr)
+# The ThreadSanitizer build (QM_TSAN) of the suites that use threads takes
+# the place of the other sanitizers, which cannot run with it.
+if(QM_TSAN)
+  set(QM_SANITIZE_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
+  set(QM_WX_SANITIZE_FLAGS ${QM_SANITIZE_FLAGS})
+endif()
+# The fuzz build (QM_FUZZ, ./fuzz.sh) is clang's: every library gets
+# libFuzzer's coverage with the same sanitizers. It is no gate, so a warning
+# that clang gives and GCC does not stays a warning there.
+if(QM_FUZZ)
+  set(QM_SANITIZE_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer)
+  list(REMOVE_ITEM QM_WARNINGS -Werror)
+endif()
 
 function(qm_common_options target)
   target_compile_options(${target} PRIVATE ${QM_WARNINGS})

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that the build, the program and the tests need,
-# only those missing. `--bench` adds the packages that only the benchmarks use.
+# only those missing. `--bench` adds the packages that only the benchmarks use,
+# `--fuzz` clang with its fuzzer runtime for ./fuzz.sh.
 set -euo pipefail
 
 packages=(
@@ -14,9 +15,13 @@ packages=(
   python3-pyftpdlib python3-openssl
 )
 bench_packages=(libjpeg-turbo-progs ffmpeg libxml2-utils)
+# libFuzzer and the sanitizer runtimes of Debian 12's clang.
+fuzz_packages=(clang llvm libclang-rt-dev)
 
 if [[ "${1:-}" == "--bench" ]]; then
   packages+=("${bench_packages[@]}")
+elif [[ "${1:-}" == "--fuzz" ]]; then
+  packages+=("${fuzz_packages[@]}")
 fi
 
 sudo_cmd=()

@@ -5,8 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,22 +85,4 @@ void WriteFileAtomically(const std::string& targetPath, std::string_view bytes)
     AtomicFileWriter writer(targetPath);
     writer.Write(bytes);
     writer.Commit();
-}
-
-std::string ReadWholeFile(const std::string& path)
-{
-    struct stat st {};
-    if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        throw FileError("Cannot read \"" + path + "\": it is a folder");
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw FileError(Reason("Cannot read", path, errno));
-    }
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) {
-        throw FileError("Cannot read \"" + path + "\"");
-    }
-    return std::move(out).str();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/RegularFile.h"
+
 #include <string>
 #include <string_view>
 
@@ -36,6 +38,3 @@ private:
 
 // The whole file in one call. Throws FileError.
 void WriteFileAtomically(const std::string& targetPath, std::string_view bytes);
-
-// The whole content of a file. Throws FileError.
-std::string ReadWholeFile(const std::string& path);

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include "base/MeteredBlock.h"
+
 #include <optional>
 #include <string>
-#include <vector>
 
-// The whole content of a file as bytes for the decoders, read in one pass
-// into a buffer of the file's size. Nothing when the path is a folder or the
-// file cannot be opened or read. Throws std::bad_alloc.
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path);
+// The whole content of a picture file as bytes for the decoders. Nothing
+// when the path is missing, cannot be opened or read, or is not a regular
+// file (a folder, a device, a FIFO: none of them can hold the reader). A
+// file larger than the picture cap (kMaxWholeFileBytes) throws
+// std::bad_alloc, as a buffer of its size could not be had.
+std::optional<CMeteredBlock> ReadFileBytes(const std::string& path);

@@ -14,7 +14,7 @@
 bool CImage::Load(const CString& path, PictureFormat format)
 {
     m_picture = CPictureData();
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path.str());
+    const std::optional<CMeteredBlock> bytes = ReadFileBytes(path.str());
     if (!bytes) {
         return false;
     }

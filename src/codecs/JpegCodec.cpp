@@ -1,9 +1,12 @@
 #include "codecs/JpegCodec.h"
 
+#include "codecs/RowStore.h"
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include <jpeglib.h>
@@ -16,10 +19,31 @@
 
 namespace {
 
+// Data can claim a large picture in a few bytes; what libjpeg may allocate
+// is bounded by what the data can hold. A file with several scans keeps one
+// coefficient block (128 bytes) per 8 x 8 block of each component, and
+// every block costs its first scan at least one bit (a Huffman code), so a
+// real file never needs more than 1024 bytes per byte of data; the floor
+// leaves room for the decoder's own buffers. (An arithmetic-coded file of a
+// nearly flat picture can hold less and may be refused.) Only files with
+// several scans need the coefficient buffer at all; a baseline file decodes
+// in a few rows of blocks.
+constexpr long kMemoryFloor = 16L << 20;
+constexpr long kMemoryPerDataByte = 1024;
+constexpr long kMemoryCeiling = 2L << 30;
+// Each scan of a progressive file passes over the whole coefficient buffer;
+// real encoders write a dozen or so.
+constexpr int kMaxScans = 256;
+
+long MemoryLimitFor(std::size_t dataBytes)
+{
+    const long perData = static_cast<long>(std::min<std::size_t>(dataBytes, kMemoryCeiling / kMemoryPerDataByte));
+    return std::min(kMemoryCeiling, kMemoryFloor + perData * kMemoryPerDataByte);
+}
+
 struct JpegErrorManager {
     jpeg_error_mgr manager; // first, so that the library's pointer is ours too
     std::jmp_buf jump;
-    bool truncated;
 };
 
 [[noreturn]] void JumpOnError(j_common_ptr info)
@@ -27,12 +51,37 @@ struct JpegErrorManager {
     std::longjmp(reinterpret_cast<JpegErrorManager*>(info->err)->jump, 1);
 }
 
-// Warnings are not printed; data that ends early is remembered, since the
-// library would otherwise fill the rest of the picture with grey.
-void NoteWarning(j_common_ptr info, int level)
+// Warnings that mean the picture data is cut short or damaged: libjpeg goes
+// on and fills what is missing with grey, but damaged data gives nothing
+// here, so they end the decoding at once, as errors do. Extraneous bytes
+// before a marker and unknown metadata leave the picture whole.
+bool IsDamage(int code)
 {
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) {
-        reinterpret_cast<JpegErrorManager*>(info->err)->truncated = true;
+    switch (code) {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_MUST_RESYNC:
+    case JWRN_BOGUS_PROGRESSION:
+    case JWRN_NOT_SEQUENTIAL: return true;
+    default: return false;
+    }
+}
+
+// Messages are not printed.
+void OnMessage(j_common_ptr info, int level)
+{
+    if (level < 0 && IsDamage(info->err->msg_code)) {
+        JumpOnError(info);
+    }
+}
+
+// Called while the scans are read: a file with too many ends.
+void CheckScanCount(j_common_ptr info)
+{
+    if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans) {
+        JumpOnError(info);
     }
 }
 
@@ -40,8 +89,7 @@ void SetUpErrors(JpegErrorManager& error)
 {
     jpeg_std_error(&error.manager);
     error.manager.error_exit = JumpOnError;
-    error.manager.emit_message = NoteWarning;
-    error.truncated = false;
+    error.manager.emit_message = OnMessage;
 }
 
 // A compress or decompress object with our error manager, destroyed with
@@ -50,11 +98,13 @@ template <typename Info, void (*Destroy)(Info*)>
 struct JpegObject {
     Info info{};
     JpegErrorManager error{};
+    jpeg_progress_mgr progress{};
     bool created = false;
     JpegObject()
     {
         info.err = &error.manager;
         SetUpErrors(error);
+        progress.progress_monitor = CheckScanCount;
     }
     ~JpegObject()
     {
@@ -77,6 +127,8 @@ bool ReadJpegHeader(JpegDecoder& d, const std::uint8_t* data, std::size_t size)
     }
     jpeg_create_decompress(&d.info);
     d.created = true;
+    d.info.mem->max_memory_to_use = MemoryLimitFor(size);
+    d.info.progress = &d.progress;
     jpeg_mem_src(&d.info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&d.info, TRUE);
     if (d.info.jpeg_color_space == JCS_GRAYSCALE) {
@@ -89,22 +141,27 @@ bool ReadJpegHeader(JpegDecoder& d, const std::uint8_t* data, std::size_t size)
     return true;
 }
 
-// Decodes into rows given top row first.
-bool ReadJpegRows(JpegDecoder& d, JSAMPROW* rows)
+// Decodes row by row into the store, which commits memory as rows come;
+// the bytes that pad each row are cleared.
+bool ReadJpegRows(JpegDecoder& d, CRowStore& rows)
 {
     if (setjmp(d.error.jump)) {
         return false;
     }
     jpeg_start_decompress(&d.info);
+    const std::size_t used = static_cast<std::size_t>(d.info.output_width) * d.info.output_components;
+    if (used > rows.RowBytes()) {
+        return false;
+    }
     while (d.info.output_scanline < d.info.output_height) {
-        const JDIMENSION read =
-            jpeg_read_scanlines(&d.info, rows + d.info.output_scanline, d.info.output_height - d.info.output_scanline);
-        if (read == 0) {
+        JSAMPROW row = rows.NextRow();
+        if (jpeg_read_scanlines(&d.info, &row, 1) != 1) {
             return false;
         }
+        std::memset(row + used, 0, rows.RowBytes() - used);
     }
     jpeg_finish_decompress(&d.info);
-    return !d.error.truncated;
+    return rows.IsComplete();
 }
 
 bool WriteJpeg(JpegEncoder& e, JSAMPROW* rows, int width, int height, bool grey, int quality, unsigned char** buffer,
@@ -143,28 +200,24 @@ std::optional<CPictureData> DecodeJpeg(std::span<const std::uint8_t> bytes)
     if (!CPictureData::SizeIsSupported(width, height)) {
         return std::nullopt;
     }
-    const bool grey = decoder.info.out_color_space == JCS_GRAYSCALE;
-    std::vector<JSAMPROW> rows(static_cast<std::size_t>(height));
-    if (grey) {
-        CPictureData picture(static_cast<int>(width), static_cast<int>(height), 8, CPictureData::GreyPalette());
-        for (int y = 0; y < picture.Height(); ++y) {
-            rows[y] = picture.TopRow(y);
-        }
-        if (!ReadJpegRows(decoder, rows.data())) {
+    const int w = static_cast<int>(width);
+    const int h = static_cast<int>(height);
+    if (decoder.info.out_color_space == JCS_GRAYSCALE) {
+        CRowStore rows(static_cast<std::size_t>((w * 8 + 31) / 32 * 4), h);
+        if (!ReadJpegRows(decoder, rows)) {
             return std::nullopt;
         }
-        return picture;
+        CPictureData picture(w, h, 8, CPictureData::GreyPalette(), rows.TakeBottomUp());
+        return picture.IsEmpty() ? std::nullopt : std::optional<CPictureData>(std::move(picture));
     }
-    // Colour pictures are decoded straight into a buffer that is not cleared
-    // first, so that a large panorama's memory is touched once.
-    CDibBuffer pixels(static_cast<int>(width), static_cast<int>(height), CDibBuffer::Uninitialized{});
-    for (int y = 0; y < pixels.Height(); ++y) {
-        rows[y] = pixels.TopRow(y);
-    }
-    if (!ReadJpegRows(decoder, rows.data())) {
+    CRowStore rows(static_cast<std::size_t>(CDibBuffer::StrideFor(w)), h);
+    if (!ReadJpegRows(decoder, rows)) {
         return std::nullopt;
     }
-    pixels.ClearRowPadding();
+    CDibBuffer pixels(w, h, rows.TakeBottomUp());
+    if (pixels.IsEmpty()) {
+        return std::nullopt;
+    }
     return CPictureData(std::move(pixels));
 }
 

@@ -44,7 +44,26 @@ CPictureData::CPictureData(int width, int height, int bitsPerPixel, std::vector<
     m_bitsPerPixel = bitsPerPixel;
     m_stride = ((width * bitsPerPixel + 31) / 32) * 4;
     m_palette = std::move(palette);
-    m_indices.assign(static_cast<std::size_t>(m_stride) * static_cast<std::size_t>(height), 0);
+    m_indices = CMeteredBlock::Zeroed(static_cast<std::size_t>(m_stride) * static_cast<std::size_t>(height));
+}
+
+CPictureData::CPictureData(int width, int height, int bitsPerPixel, std::vector<COLORREF> palette,
+                           CMeteredBlock indices)
+{
+    if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8) {
+        throw std::invalid_argument("CPictureData: an indexed picture has 1, 4 or 8 bits per pixel");
+    }
+    const int stride = ((width * bitsPerPixel + 31) / 32) * 4;
+    if (!SizeIsSupported(width, height) ||
+        indices.size() != static_cast<std::size_t>(stride) * static_cast<std::size_t>(height)) {
+        return;
+    }
+    m_width = width;
+    m_height = height;
+    m_bitsPerPixel = bitsPerPixel;
+    m_stride = stride;
+    m_palette = std::move(palette);
+    m_indices = std::move(indices);
 }
 
 CPictureData::CPictureData(CDibBuffer pixels) : m_dib(std::move(pixels))
@@ -66,9 +85,9 @@ CPictureData CPictureData::Clone() const
     copy.m_bitsPerPixel = m_bitsPerPixel;
     copy.m_stride = m_stride;
     copy.m_palette = m_palette;
-    copy.m_indices = m_indices;
+    copy.m_indices = m_indices.Clone();
     copy.m_dib = m_dib.Clone();
-    copy.m_alpha = m_alpha;
+    copy.m_alpha = m_alpha.Clone();
     return copy;
 }
 
@@ -103,7 +122,17 @@ COLORREF CPictureData::ColorAt(int x, int y) const
 void CPictureData::AddAlpha()
 {
     if (m_alpha.empty()) {
-        m_alpha.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), 255);
+        m_alpha = CMeteredBlock::Uninitialized(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height));
+        std::memset(m_alpha.data(), 255, m_alpha.size());
+    }
+}
+
+void CPictureData::SetAlpha(CMeteredBlock alpha)
+{
+    if (alpha.size() == static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)) {
+        m_alpha = std::move(alpha);
+    } else {
+        m_alpha = CMeteredBlock();
     }
 }
 
@@ -166,7 +195,7 @@ void CPictureData::ConvertTo24Bits()
         return;
     }
     CDibBuffer dib = ToDib24();
-    m_indices = {};
+    m_indices = CMeteredBlock();
     m_palette = {};
     m_dib = std::move(dib);
     m_bitsPerPixel = 24;

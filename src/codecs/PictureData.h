@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Color.h"
+#include "base/MeteredBlock.h"
 #include "gdi/DibBuffer.h"
 
 #include <cstdint>
@@ -12,8 +13,9 @@
 // leftmost pixel in the most significant bits. An optional alpha plane (one
 // byte per pixel, 0 transparent to 255 opaque, rows bottom-up like the
 // pixels, no padding) carries a GIF's transparent index or a PNG's alpha; the
-// colours under transparent pixels stay as the file gives them.
-// Move-only; Clone() copies on purpose.
+// colours under transparent pixels stay as the file gives them. Pixels and
+// alpha are metered blocks (CBufferMeter counts them). Move-only; Clone()
+// copies on purpose.
 class CPictureData {
 public:
     // Decoders refuse larger pictures as undecodable rather than trying to
@@ -29,6 +31,10 @@ public:
     // An indexed picture (1, 4 or 8 bits), every index 0. Throws
     // std::bad_alloc.
     CPictureData(int width, int height, int bitsPerPixel, std::vector<COLORREF> palette);
+    // An indexed picture that takes over its indices, already in this
+    // layout (Stride() * height bytes, bottom row first); an empty picture
+    // when the size does not match.
+    CPictureData(int width, int height, int bitsPerPixel, std::vector<COLORREF> palette, CMeteredBlock indices);
     // A 24-bit picture that takes over the pixels.
     explicit CPictureData(CDibBuffer pixels);
 
@@ -63,6 +69,9 @@ public:
     bool HasAlpha() const { return !m_alpha.empty(); }
     // Adds an opaque alpha plane when there is none. Throws std::bad_alloc.
     void AddAlpha();
+    // Takes over an alpha plane of width * height bytes, bottom row first;
+    // a block of another size is dropped and the picture keeps none.
+    void SetAlpha(CMeteredBlock alpha);
     std::uint8_t* AlphaRow(int row) { return m_alpha.data() + static_cast<std::size_t>(row) * m_width; }
     const std::uint8_t* AlphaRow(int row) const { return m_alpha.data() + static_cast<std::size_t>(row) * m_width; }
     // 255 without an alpha plane (y from the top).
@@ -90,7 +99,7 @@ private:
     int m_bitsPerPixel = 0;
     int m_stride = 0;
     std::vector<COLORREF> m_palette;
-    std::vector<std::uint8_t> m_indices; // indexed pictures
-    CDibBuffer m_dib;                    // 24-bit pictures
-    std::vector<std::uint8_t> m_alpha;
+    CMeteredBlock m_indices; // indexed pictures
+    CDibBuffer m_dib;        // 24-bit pictures
+    CMeteredBlock m_alpha;
 };

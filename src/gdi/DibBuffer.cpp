@@ -1,7 +1,6 @@
 #include "gdi/DibBuffer.h"
 
 #include <cstring>
-#include <new>
 
 CDibBuffer::CDibBuffer(int width, int height)
 {
@@ -11,7 +10,7 @@ CDibBuffer::CDibBuffer(int width, int height)
     m_width = width;
     m_height = height;
     m_stride = StrideFor(width);
-    m_bits.reset(new std::uint8_t[SizeInBytes()]());
+    m_bits = CMeteredBlock::Zeroed(SizeInBytes());
 }
 
 CDibBuffer::CDibBuffer(int width, int height, Uninitialized)
@@ -22,7 +21,19 @@ CDibBuffer::CDibBuffer(int width, int height, Uninitialized)
     m_width = width;
     m_height = height;
     m_stride = StrideFor(width);
-    m_bits = std::make_unique_for_overwrite<std::uint8_t[]>(SizeInBytes());
+    m_bits = CMeteredBlock::Uninitialized(SizeInBytes());
+}
+
+CDibBuffer::CDibBuffer(int width, int height, CMeteredBlock pixels)
+{
+    if (width <= 0 || height <= 0 ||
+        pixels.size() != static_cast<std::size_t>(StrideFor(width)) * static_cast<std::size_t>(height)) {
+        return;
+    }
+    m_width = width;
+    m_height = height;
+    m_stride = StrideFor(width);
+    m_bits = std::move(pixels);
 }
 
 void CDibBuffer::ClearRowPadding()
@@ -41,7 +52,9 @@ CDibBuffer CDibBuffer::Clone() const
     if (IsEmpty()) {
         return copy;
     }
-    copy = CDibBuffer(m_width, m_height);
-    std::memcpy(copy.m_bits.get(), m_bits.get(), SizeInBytes());
+    copy.m_width = m_width;
+    copy.m_height = m_height;
+    copy.m_stride = m_stride;
+    copy.m_bits = m_bits.Clone();
     return copy;
 }

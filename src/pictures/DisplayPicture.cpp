@@ -40,7 +40,7 @@ bool CDisplayPicture::LoadFromFile(const CString& path)
 {
     Release();
     try {
-        const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path.str());
+        const std::optional<CMeteredBlock> bytes = ReadFileBytes(path.str());
         return bytes && LoadFromBytes(*bytes);
     } catch (const std::bad_alloc&) {
         ShowOutOfMemoryMessage();

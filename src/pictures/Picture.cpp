@@ -42,7 +42,7 @@ bool CPicture::LoadFromFile(const CString& path)
     if (!PathFileExists(path)) {
         throw FIOException(kLoadFromFile);
     }
-    std::optional<std::vector<std::uint8_t>> bytes;
+    std::optional<CMeteredBlock> bytes;
     try {
         bytes = ReadFileBytes(path.str());
     } catch (const std::bad_alloc&) {

@@ -21,7 +21,7 @@ std::shared_ptr<const CDecodedPicture> CPictureShare::Get(const std::string& pat
         return held;
     }
     std::shared_ptr<const CDecodedPicture> made;
-    if (const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path)) {
+    if (const auto bytes = ReadFileBytes(path)) {
         if (std::optional<CPictureData> picture = m_decode(*bytes)) {
             made = Make(*picture);
         }

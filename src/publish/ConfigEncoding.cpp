@@ -41,10 +41,15 @@ char32_t DecodeUtf8(const std::string& text, std::size_t& i)
         }
         cp = (cp << 6) | (next & 0x3F);
     }
+    // An overlong form, a surrogate or a value past U+10FFFF is no valid
+    // sequence: its lead byte is replaced and the bytes after it are read
+    // anew (each becomes U+FFFD in turn), as for any other invalid byte.
     static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    i += length;
-    if (cp < kSmallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+    if (cp < kSmallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
         return kReplacement;
+    }
+    i += length;
     return cp;
 }
 

@@ -1,5 +1,7 @@
 #include "publish/FtpUploader.h"
 
+#include "publish/WithoutUserInfo.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -124,15 +126,18 @@ bool CFtpUploader::Connect(const CString& server)
         return Fail(SessionFailed, "The FTP client cannot be started.");
 
     std::string address = server.str();
+    // What the boxes may show of the address: never a user name or password
+    // written into it (they go nowhere, not even into the URL).
+    const CString shown = WithoutUserInfo(server);
     if (HasOtherScheme(address)) {
-        m_errorText = "\"" + server + "\" is not an FTP address.";
+        m_errorText = "\"" + shown + "\" is not an FTP address.";
         return false;
     }
     if (!StartsWithNoCase(address, "ftp://"))
         address = "ftp://" + address;
     std::optional<std::string> baseUrl = ServerBaseUrl(address);
     if (!baseUrl)
-        return Fail(BadAddress, "The FTP server address \"" + server + "\" is not valid.");
+        return Fail(BadAddress, "The FTP server address \"" + shown + "\" is not valid.");
 
     if (HasLineBreak(m_userName) || HasLineBreak(m_password))
         return Fail(ConnectFailed, "The FTP user name or password contains a line break.");

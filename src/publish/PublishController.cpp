@@ -114,13 +114,20 @@ void CPublishController::Publish()
             return;
         case 2: {
             // Only the file name of the setting counts: the page always lies
-            // in the folder made for this run.
+            // in the folder made for this run. "." or ".." would name that
+            // folder or its parent, which the run would then fill, upload
+            // empty and remove.
             const CString name = GetFileNamePart(CString(options.GetFtp().GetFileName()));
+            if (name.IsEmpty() || name == "." || name == "..") {
+                TaskModalMessageBoxIds(kErrorBox, IDS_PUBLISH_BAD_OUTPUT, IDS_PUBLISH_BAD_OUTPUT_CAPTION);
+                EndWithoutRun();
+                return;
+            }
             const CString folder = NewTempFolder();
             if (folder.IsEmpty())
                 return;
             m_jobKind = FtpJob;
-            Start(name.IsEmpty() ? folder + "/" : PathCombine(folder, name), folder);
+            Start(PathCombine(folder, name), folder);
             return;
         }
         default:
@@ -142,7 +149,9 @@ void CPublishController::Start(const CString& pagePath, const CString& runTempFo
         m_activePublisher->SetCancel(false);
     try {
         const CString page = NormalizeHtmlName(pagePath);
-        if (!ValidateHtmlPath(page)) {
+        // The page of a run in a folder of its own lies in that folder.
+        const bool escapes = !runTempFolder.IsEmpty() && PathRemoveFileSpec(page) != PathCombine(runTempFolder, "");
+        if (escapes || !ValidateHtmlPath(page)) {
             TaskModalMessageBoxIds(kErrorBox, IDS_PUBLISH_BAD_OUTPUT, IDS_PUBLISH_BAD_OUTPUT_CAPTION);
             EndWithoutRun();
             return;

@@ -7,6 +7,7 @@
 #include "publish/PublishStringIds.h"
 #include "publish/PublishTexts.h"
 #include "publish/PublishUploadSink.h"
+#include "res/ResourceLibrary.h"
 #include "services/FolderTree.h"
 #include "services/MessageBoxes.h"
 #include "services/PasswordCodec.h"
@@ -18,6 +19,16 @@
 namespace {
 
 constexpr unsigned kErrorBox = mb::OK | mb::ICONERROR;
+
+// The box of a failed connection or upload, with the uploader's reason
+// under the text (the uploader never puts a user name or password in it).
+void ShowUploadFailure(int textId, int captionId, const CString& reason)
+{
+    CString text = LoadResString(textId);
+    if (!reason.IsEmpty())
+        text += "\n\n" + reason;
+    TaskModalMessageBox(kErrorBox, text, LoadResString(captionId));
+}
 
 } // namespace
 
@@ -48,10 +59,10 @@ void CPublishController::UploadToFtp(bool& failed)
         if (directory.IsEmpty())
             directory = "/";
         if (!uploader.Connect(server)) {
-            TaskModalMessageBoxIds(kErrorBox, IDS_PUBLISH_CONNECT_FAILED, IDS_PUBLISH_CONNECT_FAILED_CAPTION);
+            ShowUploadFailure(IDS_PUBLISH_CONNECT_FAILED, IDS_PUBLISH_CONNECT_FAILED_CAPTION, uploader.GetErrorText());
             failed = true;
         } else if (!uploader.UploadFolder(m_runTempFolder, directory)) {
-            TaskModalMessageBoxIds(kErrorBox, IDS_PUBLISH_UPLOAD_FAILED, IDS_PUBLISH_UPLOAD_FAILED_CAPTION);
+            ShowUploadFailure(IDS_PUBLISH_UPLOAD_FAILED, IDS_PUBLISH_UPLOAD_FAILED_CAPTION, uploader.GetErrorText());
             failed = true;
         }
     }

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr size_t kMaxEntrySize = 64u << 20;
-
 template <typename Map, typename Key>
 const typename Map::mapped_type* FindIn(const Map& map, const Key& key)
 {
@@ -39,14 +37,14 @@ std::string ResourceKey(const std::string& kind, const std::string& name)
 std::unique_ptr<CResourceLibrary> CResourceLibrary::Load(const std::string& path)
 {
     CZipArchiveReader archive(path);
-    auto source = [&archive](const std::string& name) { return archive.ReadEntry(name, kMaxEntrySize); };
+    auto source = [&archive](const std::string& name, size_t maxSize) { return archive.ReadEntry(name, maxSize); };
     return CResourceLibraryReader(source, path).Read();
 }
 
 std::unique_ptr<CResourceLibrary> CResourceLibrary::FromFiles(const std::map<std::string, std::string>& files,
                                                               const std::string& origin)
 {
-    auto source = [&files](const std::string& name) -> std::optional<std::string> {
+    auto source = [&files](const std::string& name, size_t) -> std::optional<std::string> {
         auto found = files.find(name);
         if (found == files.end())
             return std::nullopt;

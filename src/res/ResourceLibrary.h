@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/CString.h"
+#include "base/MeterCharge.h"
 #include "res/ResourceTypes.h"
 
 #include <atomic>
@@ -27,8 +28,14 @@ public:
 // counter), so lookups are safe from any thread.
 class CResourceLibrary {
 public:
+    // What a library may read in all: its XML files and every file its
+    // resources name, a file named twice counted twice (it is inflated only
+    // once). The bytes it holds are counted by the buffer meter.
+    static constexpr size_t kMaxLibraryBytes = size_t{32} << 20;
+
     // Reads the archive at `path`. Throws ResourceError naming the file and
-    // the reason when it cannot be opened or its content is not valid.
+    // the reason when it cannot be opened, is not a regular file, holds
+    // more than kMaxLibraryBytes or its content is not valid.
     static std::unique_ptr<CResourceLibrary> Load(const std::string& path);
 
     // Reads a library from files held in memory (archive entry name to
@@ -77,6 +84,7 @@ private:
     std::map<int, CMenuTemplate> m_menus;
     std::map<int, CToolbarTemplate> m_toolbars;
     std::map<std::string, CPictureResource> m_pictures; // key "<kind>:<id or NAME>", kind in lower case
+    CMeterCharge m_charge;                              // the bytes of the pictures and data
 
     friend class CResourceLibraryReader;
 };

@@ -1,5 +1,7 @@
 #include "res/ResourceLibraryReader.h"
 
+#include "base/MeterCharge.h"
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -14,7 +16,6 @@ namespace {
 
 constexpr const char* kRootFile = "resources.xml";
 constexpr int kMaxIncludeDepth = 8;
-constexpr size_t kMaxFileSize = 64u << 20; // no resource of a library comes near this
 
 struct DocFree {
     void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
@@ -253,6 +254,8 @@ std::unique_ptr<CResourceLibrary> CResourceLibraryReader::Read()
     InitLibxml();
     m_library = std::make_unique<CResourceLibrary>();
     m_filesRead.clear();
+    m_resourceFiles.clear();
+    m_bytesRead = 0;
     ReadXmlFile(kRootFile, 0);
     return std::move(m_library);
 }
@@ -267,11 +270,11 @@ void CResourceLibraryReader::Fail(xmlNode* node, const std::string& message) con
 
 void CResourceLibraryReader::ReadXmlFile(const std::string& file, int depth)
 {
-    std::optional<std::string> bytes = m_source(file);
+    std::optional<std::string> bytes = m_source(file, CResourceLibrary::kMaxLibraryBytes - m_bytesRead);
     if (!bytes)
         throw ResourceError(m_origin + ": " + file + " is missing");
-    if (bytes->size() > kMaxFileSize)
-        throw ResourceError(m_origin + ": " + file + " is too large");
+    Charge(bytes->size());
+    const CMeterCharge held(bytes->size());
 
     // No network, no DTD loading, no entity substitution; errors are taken
     // from the context instead of being printed.
@@ -493,13 +496,27 @@ void CResourceLibraryReader::ReadDialog(xmlNode* node)
         Fail(node, "dialog " + std::to_string(id) + " is defined twice");
 }
 
+void CResourceLibraryReader::Charge(size_t bytes)
+{
+    if (bytes > CResourceLibrary::kMaxLibraryBytes - m_bytesRead)
+        throw ResourceError(m_origin + ": the library holds more than " +
+                            std::to_string(CResourceLibrary::kMaxLibraryBytes >> 20) + " MB");
+    m_bytesRead += bytes;
+}
+
 std::string CResourceLibraryReader::FileBytes(xmlNode* node, const std::string& name)
 {
     if (!IsSafeEntryName(name, true))
         Fail(node, "file \"" + name + "\" must be a relative path inside the library");
-    std::optional<std::string> bytes = m_source(name);
+    auto read = m_resourceFiles.find(name);
+    if (read != m_resourceFiles.end()) {
+        Charge(read->second->size());
+        return *read->second;
+    }
+    std::optional<std::string> bytes = m_source(name, CResourceLibrary::kMaxLibraryBytes - m_bytesRead);
     if (!bytes)
         Fail(node, "file " + name + " is not in the library");
+    Charge(bytes->size());
     return std::move(*bytes);
 }
 
@@ -522,12 +539,17 @@ void CResourceLibraryReader::ReadFileResource(xmlNode* node, const std::string& 
     std::string key = name ? ResourceKey(kind, *name) : ResourceKey(kind, nodeAttributes.Int("id"));
 
     CPictureResource resource;
-    resource.bytes = FileBytes(node, nodeAttributes.Required("file"));
+    const std::string file = nodeAttributes.Required("file");
+    resource.bytes = FileBytes(node, file);
     if (picture && !IsPictureFile(resource.bytes, kind == "gif"))
         Fail(node, label + ": the file is not a picture of a known format");
     if (cursor)
         resource.hotSpot =
             CPoint(nodeAttributes.NonNegative("hotspot-x", 0), nodeAttributes.NonNegative("hotspot-y", 0));
-    if (!m_library->m_pictures.emplace(key, std::move(resource)).second)
+    const size_t size = resource.bytes.size();
+    auto [stored, added] = m_library->m_pictures.emplace(key, std::move(resource));
+    if (!added)
         Fail(node, label + " is defined twice");
+    m_library->m_charge.Add(size);
+    m_resourceFiles.emplace(file, &stored->second.bytes);
 }

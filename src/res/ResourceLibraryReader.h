@@ -3,6 +3,7 @@
 #include "res/ResourceLibrary.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -17,8 +18,9 @@ struct _xmlNode;
 // the library, the XML file, the line and the reason.
 class CResourceLibraryReader {
 public:
-    // The content of the named file, or nothing when the library has none.
-    using FileSource = std::function<std::optional<std::string>(const std::string& name)>;
+    // The content of the named file, or nothing when the library has none;
+    // a source may refuse (ResourceError) a file larger than `maxSize`.
+    using FileSource = std::function<std::optional<std::string>(const std::string& name, size_t maxSize)>;
 
     CResourceLibraryReader(FileSource source, std::string origin);
 
@@ -39,10 +41,16 @@ private:
     void ReadFileResource(_xmlNode* node, const std::string& kind, bool picture);
 
     std::string FileBytes(_xmlNode* node, const std::string& name);
+    // Counts bytes read against the library's budget; throws past it.
+    void Charge(size_t bytes);
 
     FileSource m_source;
     std::string m_origin;
     std::string m_currentFile;
     std::set<std::string> m_filesRead;
     std::unique_ptr<CResourceLibrary> m_library;
+    size_t m_bytesRead = 0;
+    // Files already read for a resource, by name, and the resource's copy of
+    // them, so that a file named again is copied, never inflated again.
+    std::map<std::string, const std::string*> m_resourceFiles;
 };

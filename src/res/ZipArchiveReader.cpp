@@ -1,15 +1,31 @@
 #include "res/ZipArchiveReader.h"
 
+#include "base/MeterCharge.h"
 #include "res/ResourceLibrary.h"
 
+#include <sys/stat.h>
 #include <unzip.h>
+
+namespace {
+
+std::string CheckedPath(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        throw ResourceError(path + ": not a regular file");
+    return path;
+}
+
+} // namespace
 
 void CZipArchiveReader::Closer::operator()(void* file) const
 {
     unzClose(static_cast<unzFile>(file));
 }
 
-CZipArchiveReader::CZipArchiveReader(const std::string& path) : m_path(path), m_file(unzOpen64(path.c_str()))
+CZipArchiveReader::CZipArchiveReader(const std::string& path)
+    : m_path(path),
+      m_file(unzOpen64(CheckedPath(path).c_str()))
 {
     if (!m_file)
         throw ResourceError(path + ": not a readable ZIP archive");
@@ -55,6 +71,7 @@ std::optional<std::string> CZipArchiveReader::ReadEntry(const std::string& name,
 
     // The declared size only bounds the buffer; the inflated bytes decide.
     std::string bytes;
+    CMeterCharge charge;
     char buffer[65536];
     for (;;) {
         int n = unzReadCurrentFile(file, buffer, sizeof buffer);
@@ -63,6 +80,7 @@ std::optional<std::string> CZipArchiveReader::ReadEntry(const std::string& name,
         if (n == 0)
             break;
         bytes.append(buffer, static_cast<size_t>(n));
+        charge.Add(static_cast<size_t>(n));
         if (bytes.size() > maxSize)
             throw ResourceError(m_path + ": entry " + name + " is too large");
     }

@@ -57,7 +57,8 @@ bool CopyContent(int from, int to)
 // permission bits; a failed copy removes what it wrote.
 bool CopyToNewFile(const CString& source, const CString& target)
 {
-    CFileDescriptor in(::open(ToForwardSlashes(source), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a FIFO named as the source cannot hold the copy.
+    CFileDescriptor in(::open(ToForwardSlashes(source), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat st {};
     if (in.Get() < 0 || ::fstat(in.Get(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;

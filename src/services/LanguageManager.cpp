@@ -3,6 +3,7 @@
 #include "base/AtomicFileWriter.h"
 #include "base/CLocale.h"
 #include "base/FileError.h"
+#include "base/RegularFile.h"
 #include "base/ShellPath.h"
 #include "res/ResourceLibrary.h"
 #include "services/LanguageMenu.h"
@@ -32,11 +33,19 @@ struct GFreeDeleter {
     void operator()(gchar* text) const { g_free(text); }
 };
 
-// Reads "language.ini"; a missing or unreadable file gives an empty one.
+// "language.ini" holds two numbers; anything larger is no such file.
+constexpr std::uint64_t kMaxIniBytes = 64 * 1024;
+
+// Reads "language.ini"; a missing or unreadable file gives an empty one, as
+// does anything but a small regular file (a FIFO would hold the open).
 KeyFilePtr LoadIni(const CString& path)
 {
     KeyFilePtr file(g_key_file_new());
-    g_key_file_load_from_file(file.get(), path.GetString(), G_KEY_FILE_KEEP_COMMENTS, nullptr);
+    try {
+        const std::string text = ReadWholeFile(path.str(), kMaxIniBytes);
+        g_key_file_load_from_data(file.get(), text.data(), text.size(), G_KEY_FILE_KEEP_COMMENTS, nullptr);
+    } catch (const FileError&) {
+    }
     return file;
 }
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -41,21 +42,40 @@ void MakeFolders(const std::string& folder)
     }
 }
 
+std::string ModeText(mode_t mode)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+    return text;
+}
+
 // True when the file holds a key, false when there is no file; throws for a
-// file that cannot be read or is not a key.
+// file that cannot be read or is not a key. The key is taken only from a
+// regular file of the user's own that no one else may read or change (mode
+// 0600): a key that others can read protects nothing, and one that others
+// can replace would make the user protect passwords under their key. The
+// open does not block, so a FIFO cannot hold the caller.
 bool ReadKeyFile(const std::string& path, unsigned char* key, size_t size)
 {
-    CFileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    CFileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
     if (fd.Get() < 0) {
         if (errno == ENOENT)
             return false;
         throw FileError("Cannot read the password key " + path + ": " + ErrorText());
     }
     struct stat st {};
-    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<size_t>(st.st_size) != size ||
-        ::read(fd.Get(), key, size) != static_cast<ssize_t>(size)) {
-        throw FileError("The password key " + path + " is not a key file");
+    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode))
+        throw FileError("The password key " + path + " is not a regular file");
+    if (st.st_uid != ::geteuid()) {
+        throw FileError("The password key " + path + " belongs to another user (user id " + std::to_string(st.st_uid) +
+                        "); it must be your own");
     }
+    if ((st.st_mode & 07777) != 0600) {
+        throw FileError("The password key " + path + " has mode " + ModeText(st.st_mode) +
+                        "; it must be 0600, readable and writable by you alone");
+    }
+    if (static_cast<size_t>(st.st_size) != size || ::read(fd.Get(), key, size) != static_cast<ssize_t>(size))
+        throw FileError("The password key " + path + " is not a key file");
     return true;
 }
 

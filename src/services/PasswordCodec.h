@@ -11,7 +11,9 @@
 // ciphertext under a per-user 32-byte key. The nonce is a keyed hash of the
 // password, so one password always gives the same text and a saved project
 // compares equal to itself. The key lives in "password.key" (mode 0600) in
-// the key folder (mode 0700), made on first use. Usable from any thread.
+// the key folder (mode 0700), made on first use; a key file that is not a
+// regular file of the user's own with mode 0600 is refused with a FileError
+// saying which. Usable from any thread.
 class CPasswordCodec {
 public:
     static constexpr const char* kPrefix = "enc1:";

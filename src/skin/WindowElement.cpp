@@ -178,9 +178,11 @@ void CWindowElement::SetHeight(int height)
 
 void CWindowElement::ResizeCanvas(int width, int height)
 {
+    // The top left stays where it is, also left of or above the origin of a
+    // scrolled canvas, which MoveTo would take to 0.
     if (CCanvas* canvas = GetCanvas()) {
-        CPoint topLeft = canvas->GetPosition();
-        canvas->MoveTo(topLeft.x, topLeft.y, width, height);
+        canvas->SetWidth(width);
+        canvas->SetHeight(height);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/AtomicFileWriter.h"
 #include "base/FileError.h"
+#include "base/RegularFile.h"
 #include "xml/DomError.h"
 #include "xml/XmlException.h"
 
@@ -15,7 +16,7 @@ CDomNode CXmlDoc::Load(const std::string& path) const
 {
     std::string bytes;
     try {
-        bytes = ReadWholeFile(path);
+        bytes = ReadWholeFile(path, kMaxXmlFileBytes);
     } catch (const FileError& error) {
         throw CXmlException(error.what());
     }

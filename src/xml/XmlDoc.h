@@ -14,8 +14,10 @@ public:
     virtual ~CXmlDoc() = default;
 
     // Parses the file into a new document, without network access and
-    // without loading a DTD or expanding entities. Throws CXmlException with
-    // the reason when the file cannot be read or is not well-formed XML.
+    // without loading a DTD or expanding entities. Only a regular file of at
+    // most kMaxXmlFileBytes is read (a device or a FIFO is refused at once).
+    // Throws CXmlException with the reason when the file cannot be read or
+    // is not well-formed XML.
     CDomNode Load(const std::string& path) const;
 
     // The document element that the next Save of a new tree creates.

@@ -14,6 +14,9 @@ CProjectTestServices::CProjectTestServices(const std::string& scratchFolder, CDr
     std::filesystem::create_directories(scratchFolder + "/key");
     std::filesystem::copy_file(std::string(QM_TEST_DATA_DIR) + "/project/password.key",
                                scratchFolder + "/key/password.key");
+    // The codec takes a key only from a file of mode 0600.
+    std::filesystem::permissions(scratchFolder + "/key/password.key",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     std::ofstream(configPath.str()) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Settings><FileMRU/></Settings>\n";
     surface.SetDrawing(&skinDrawing);
     surface.SetView(&view);

@@ -2,6 +2,7 @@
 
 #include "publish/FtpUploader.h"
 #include "publish/PublishUploadSink.h"
+#include "publish/WithoutUserInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -365,4 +366,43 @@ TEST(FtpUploaderTls, TrustedServerGetsTheUploadOverTls)
     std::string commands = server.CommandLog();
     EXPECT_NE(commands.find("PROT"), std::string::npos) << commands;
     EXPECT_NE(commands.find("EPSV"), std::string::npos) << commands;
+}
+
+TEST(FtpAddressText, UserInformationIsStrippedFromWhatIsShown)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"sftp://u:pw@h", "sftp://h"},
+        {"ftp://u:p@ss@host:21/tours", "ftp://host:21/tours"},
+        {"u:pw@h:2121", "h:2121"},
+        {"host.example:21", "host.example:21"},
+        {"ftp://host/a@b", "ftp://host/a@b"},
+        {"", ""},
+    };
+    for (const auto& [address, shown] : cases)
+        EXPECT_EQ(WithoutUserInfo(address), shown) << address;
+}
+
+// A user name and password written into the server address go nowhere:
+// not into the URL (the server's own account alone logs in, and without one
+// the login is anonymous, which the server refuses) and not into a text.
+TEST_F(FtpUploaderTest, CredentialsInTheAddressReachNeitherTheServerNorATextShown)
+{
+    const std::string port = std::to_string(server.Port());
+    CFtpUploader withAccount;
+    UseTestAccount(withAccount);
+    EXPECT_TRUE(withAccount.Connect(CString("ftp://intruder:leaked@127.0.0.1:" + port)))
+        << withAccount.GetErrorText().str();
+
+    CFtpUploader addressOnly;
+    const std::string secret = std::string(FtpTestServer::User) + ":" + FtpTestServer::Password;
+    EXPECT_FALSE(addressOnly.Connect(CString(secret + "@127.0.0.1:" + port)));
+    EXPECT_EQ(addressOnly.GetErrorCode(), CFtpUploader::ConnectFailed);
+    EXPECT_EQ(addressOnly.GetErrorText().Find(FtpTestServer::Password), -1) << addressOnly.GetErrorText().str();
+
+    for (const char* address : {"sftp://u:pw-in-address@127.0.0.1", "ftp://u:pw-in-address@bad host"}) {
+        CFtpUploader uploader;
+        EXPECT_FALSE(uploader.Connect(CString(address)));
+        EXPECT_FALSE(uploader.GetErrorText().IsEmpty()) << address;
+        EXPECT_EQ(uploader.GetErrorText().Find("pw-in-address"), -1) << uploader.GetErrorText().str();
+    }
 }

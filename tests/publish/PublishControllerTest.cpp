@@ -8,6 +8,10 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using namespace publishtest;
 
 namespace {
@@ -158,6 +162,60 @@ TEST(PublishController, AnFtpFileNameKeepsOnlyItsNameAndOnlyTheRunsFolderIsRemov
     EXPECT_EQ(statuses.back(), kInterrupted);
     EXPECT_FALSE(fs::exists(run.Controller().GetTempFolders()[0].str()));
     EXPECT_EQ(ReadFile(users.Path() / "keep/precious.txt"), "the user's own file");
+}
+
+// "." or ".." as the FTP page name named the run's folder or its parent
+// (with the default temporary folder, "/"), which was then filled, uploaded
+// empty and removed. A name that reduces to no file name starts no run.
+TEST(PublishController, AnFtpFileNameThatIsNoFileNameIsRefused)
+{
+    for (const std::string name : {"", ".", "..", "tours/..", "a\\.", "tours/"}) {
+        PublishProject run("plain", {{"<ActiveOutput>0</ActiveOutput>", "<ActiveOutput>2</ActiveOutput>"},
+                                     {"<FileName>index.html</FileName>\n<Host/>\n<Port/>",
+                                      "<FileName>" + name + "</FileName>\n<Host>127.0.0.1</Host>\n<Port>1</Port>"}});
+        run.Publish();
+        EXPECT_EQ(run.Listener().Statuses(), std::vector<Status>{kInterrupted}) << name;
+        EXPECT_TRUE(ShowedBox(run, IDS_PUBLISH_BAD_OUTPUT)) << name;
+        EXPECT_TRUE(run.Controller().GetTempFolders().empty()) << name;
+    }
+}
+
+// The failure box says why, and shows the address without the user name
+// and password written into it.
+TEST(PublishController, TheFtpFailureBoxGivesTheReasonWithoutCredentials)
+{
+    PublishProject run("plain", {{"<ActiveOutput>0</ActiveOutput>", "<ActiveOutput>2</ActiveOutput>"},
+                                 {"<FileName>index.html</FileName>\n<Host/>",
+                                  "<FileName>index.html</FileName>\n<Host>sftp://u:pw-in-host@127.0.0.1</Host>"}});
+    run.Publish();
+    EXPECT_TRUE(ShowedBox(run, IDS_PUBLISH_CONNECT_FAILED));
+    const std::vector<std::string> boxes = run.BoxLines();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("\"sftp://127.0.0.1\" is not an FTP address."), std::string::npos) << boxes[0];
+    EXPECT_EQ(boxes[0].find("pw-in-host"), std::string::npos) << boxes[0];
+    EXPECT_EQ(run.Listener().Statuses().back(), kInterrupted);
+}
+
+// The worker uses the controller to its last status: a controller destroyed
+// during a run waits for the worker before anything of it goes (a thread
+// left running would end the program, or use freed memory).
+TEST(PublishController, DestroyedDuringARunItWaitsForItsWorker)
+{
+    PublishProject run("full");
+    std::atomic<bool> inRun{false};
+    run.Listener().SetHook([&](int percent) {
+        if (percent == 25 && !inRun.exchange(true))
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    run.StartPublish();
+    for (int waited = 0; !inRun && waited < 30000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(inRun);
+    run.DestroyController();
+    const auto statuses = run.Listener().Statuses();
+    ASSERT_FALSE(statuses.empty());
+    EXPECT_EQ(statuses.back(), (Status{100, "Publish finished!"})) << run.Statuses();
+    EXPECT_TRUE(fs::exists(run.Out() / "tour.html"));
 }
 
 TEST(PublishRun, CancelBetweenStepsSkipsTheRestAndEndsInterrupted)

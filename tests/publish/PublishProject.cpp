@@ -46,6 +46,11 @@ void PublishProject::Publish()
     m_controller->WaitForRun();
 }
 
+void PublishProject::StartPublish()
+{
+    m_controller->Publish();
+}
+
 CString PublishProject::Preview()
 {
     const CString page = m_controller->Preview();

@@ -29,6 +29,10 @@ public:
     // Runs a publication and waits for its end.
     void Publish();
     CString Preview();
+    // Starts a publication without waiting for it.
+    void StartPublish();
+    // Destroys the controller now (its destructor waits for a run).
+    void DestroyController() { m_controller.reset(); }
 
     const fs::path& Work() const { return m_work.Path(); }
     fs::path Out() const { return m_work.Path() / "out"; }

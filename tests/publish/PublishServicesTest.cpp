@@ -88,6 +88,12 @@ TEST(ConfigEncoding, UnitsUpTo255AreBytesLargerOnesEscapes)
          "b",
          "a\\ufffdb"},       // a stray byte
         {"\xc3", "\\ufffd"}, // a cut sequence
+        // No valid sequence, so each byte is one replacement, as the fuzz
+        // target's promise check found: an overlong NUL, a surrogate and a
+        // value past U+10FFFF.
+        {"\xc0\x80", "\\ufffd\\ufffd"},
+        {"\xed\xa0\x80", "\\ufffd\\ufffd\\ufffd"},
+        {"\xf4\x90\x80\x80", "\\ufffd\\ufffd\\ufffd\\ufffd"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EncodeConfigText(c.utf8), c.encoded) << c.utf8;

@@ -1,10 +1,13 @@
+#include "base/BufferMeter.h"
 #include "res/ResourceLibrary.h"
+#include "res/ResourceLibraryReader.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -208,4 +211,57 @@ TEST_F(ArchiveFaultsTest, MissingGarbageAndDamagedArchivesAreRefused)
     EXPECT_NE(ErrorOf(path).find("is damaged"), std::string::npos) << ErrorOf(path);
 
     EXPECT_EQ(ErrorOf(Write("Copy.lang", bytes)), "");
+}
+
+// A 65 KB library naming one 64 MB entry for twenty bitmaps once cost 1.3 GB,
+// the entry inflated again for each. The library is held to its budget:
+// inflating stops there, and what it cost stays near the budget. A FIFO in
+// place of a library is refused without waiting for a writer.
+TEST_F(ArchiveFaultsTest, ALibraryIsHeldToItsBudgetAndMustBeARegularFile)
+{
+    const std::string bomb =
+        std::string(QM_TEST_DATA_DIR) + "/fuzz/library_file/failed/one-entry-named-twenty-times.lang";
+    const std::size_t held = CBufferMeter::Held();
+    CBufferMeter::ResetPeak();
+    EXPECT_EQ(ErrorOf(bomb), bomb + ": entry big.png is too large");
+    EXPECT_LT(CBufferMeter::Peak() - held, CResourceLibrary::kMaxLibraryBytes + (std::size_t{1} << 20));
+    EXPECT_EQ(CBufferMeter::Held(), held);
+
+    const std::string fifo = (m_dir / "Fifo.lang").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ::alarm(20); // a blocking open would end the test here
+    EXPECT_EQ(ErrorOf(fifo), fifo + ": not a regular file");
+    ::alarm(0);
+}
+
+// A file named by several resources is taken from the source once and
+// copied; the copies count against the budget, so a library in memory that
+// names one file too often is refused as well.
+TEST(ResourceLibraryBudget, AFileNamedTwiceIsReadOnceAndCountedTwice)
+{
+    std::map<std::string, int> reads;
+    const std::string picture = std::string(kPng) + std::string(5u << 20, '\0');
+    auto source = [&](const std::string& name, size_t maxSize) -> std::optional<std::string> {
+        ++reads[name];
+        if (name == "resources.xml") {
+            std::string xml = "<resources>";
+            for (int id = 1; id <= 6; ++id)
+                xml += "<bitmap id=\"" + std::to_string(id) + "\" file=\"pic.png\"/>";
+            return xml + "</resources>";
+        }
+        if (name != "pic.png")
+            return std::nullopt;
+        EXPECT_LE(maxSize, CResourceLibrary::kMaxLibraryBytes);
+        return picture;
+    };
+    std::unique_ptr<CResourceLibrary> library = CResourceLibraryReader(source, "Six.lang").Read();
+    EXPECT_EQ(reads["pic.png"], 1);
+    EXPECT_EQ(library->GetPicture("bitmap", 6).bytes, picture);
+
+    std::map<std::string, std::string> files = {{"pic.png", picture}};
+    files["resources.xml"] = "<resources>";
+    for (int id = 1; id <= 7; ++id)
+        files["resources.xml"] += "<bitmap id=\"" + std::to_string(id) + "\" file=\"pic.png\"/>";
+    files["resources.xml"] += "</resources>";
+    EXPECT_NE(LoadError(files).find("the library holds more than 32 MB"), std::string::npos) << LoadError(files);
 }

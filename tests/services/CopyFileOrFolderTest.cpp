@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,6 +83,20 @@ TEST_F(CopyFileOrFolderTest, MissingSourceIsRecordedAndLeavesNoFile)
     EXPECT_EQ(result, (dir / "out/gone.jpg").c_str());
     EXPECT_FALSE(std::filesystem::exists(result.str()));
     EXPECT_TRUE(Recorded(result.str(), missing));
+}
+
+// A FIFO named as a picture (a hostile skin) neither holds the copy nor
+// leaves a file: it is no regular file and is not copied.
+TEST_F(CopyFileOrFolderTest, FifoSourceIsNotCopiedAndDoesNotBlock)
+{
+    const std::string fifo = dir / "src/pipe.jpg";
+    std::filesystem::create_directories(dir / "src");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ::alarm(20); // a blocking open would end the test here
+    CString result = CopyFileOrFolder(fifo.c_str(), out.c_str());
+    ::alarm(0);
+    EXPECT_EQ(result, (dir / "out/pipe.jpg").c_str());
+    EXPECT_FALSE(std::filesystem::exists(result.str()));
 }
 
 TEST_F(CopyFileOrFolderTest, FolderOfTheSameNameIsNotReplaced)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -138,6 +140,20 @@ TEST_F(LanguageManagerTest, StartupChoiceTable)
         EXPECT_EQ(m_manager.ReadLastStartup(), c.expectedIndex) << "case " << i;
     }
     EXPECT_TRUE(m_presenter.Boxes().empty());
+}
+
+// A FIFO in place of "language.ini" reads as no file: the start neither
+// waits for a writer nor fails, and the locale is followed.
+TEST_F(LanguageManagerTest, AnIniFileThatIsAFifoReadsAsNone)
+{
+    ASSERT_EQ(::mkfifo((m_dir / "language.ini").c_str(), 0600), 0);
+    AddLibrary("English");
+    AddLibrary("German");
+    ::alarm(20); // a blocking open would end the test here
+    EXPECT_EQ(m_manager.ReadStartup(), -1);
+    ASSERT_TRUE(m_manager.LoadLanguageForLocale({7, 1}));
+    ::alarm(0);
+    EXPECT_EQ(m_manager.ReadLastStartup(), 47); // German
 }
 
 TEST_F(LanguageManagerTest, NoLibraryShowsEm060)

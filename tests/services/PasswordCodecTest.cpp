@@ -5,8 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "base/FileError.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -86,6 +93,63 @@ TEST(PasswordCodec, BrokenKeyFileIsNotReplaced)
     EXPECT_THROW(codec.Protect("secret"), std::exception);
     EXPECT_FALSE(codec.Unprotect("enc1:AAAA").has_value());
     EXPECT_EQ(fs::file_size(key), 5u);
+}
+
+// The key is taken only from a regular file of the user's own with mode
+// 0600; anything else is refused with a message that says why, and is left
+// as it is.
+TEST(PasswordCodec, KeyFilesThatOthersCouldReadOrReplaceAreRefused)
+{
+    struct Case {
+        const char* what;
+        std::function<bool(const std::string& key)> make; // false: not possible here
+        const char* reason;
+    };
+    const std::string aKey(32, 'k');
+    const auto writeKey = [&](const std::string& key, mode_t mode) {
+        std::ofstream(key, std::ios::binary) << aKey;
+        return ::chmod(key.c_str(), mode) == 0;
+    };
+    const Case cases[] = {
+        {"readable by others", [&](const std::string& key) { return writeKey(key, 0644); }, "has mode 0644"},
+        {"readable by the group", [&](const std::string& key) { return writeKey(key, 0640); }, "has mode 0640"},
+        {"writable by others", [&](const std::string& key) { return writeKey(key, 0602); }, "has mode 0602"},
+        {"read-only", [&](const std::string& key) { return writeKey(key, 0400); }, "has mode 0400"},
+        {"a FIFO", [](const std::string& key) { return ::mkfifo(key.c_str(), 0600) == 0; }, "is not a regular file"},
+        {"a folder", [](const std::string& key) { return fs::create_directory(key); }, "is not a regular file"},
+        {"a link",
+         [&](const std::string& key) {
+             writeKey(key + ".target", 0600);
+             fs::create_symlink(key + ".target", key);
+             return true;
+         },
+         "Cannot read the password key"},
+        // Only root can give a file to another user.
+        {"another user's",
+         [&](const std::string& key) {
+             return ::geteuid() == 0 && writeKey(key, 0600) && ::chown(key.c_str(), 12345, 12345) == 0;
+         },
+         "belongs to another user (user id 12345)"},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder dir;
+        CPasswordCodec codec(dir.Path().c_str());
+        const std::string key = codec.KeyFilePath().str();
+        if (!c.make(key))
+            continue;
+        ::alarm(20); // a blocking open would end the test here
+        std::string message;
+        try {
+            codec.Protect("secret");
+        } catch (const FileError& error) {
+            message = error.what();
+        }
+        EXPECT_FALSE(codec.Unprotect("enc1:AAAA").has_value()) << c.what;
+        ::alarm(0);
+        EXPECT_NE(message.find(c.reason), std::string::npos) << c.what << ": " << message;
+        EXPECT_NE(message.find(key), std::string::npos) << c.what << ": " << message;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(key))) << c.what;
+    }
 }
 
 TEST(PasswordCodec, DefaultFolderFollowsXdgConfigHome)

@@ -8,8 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -84,6 +89,42 @@ TEST(TempFiles, DeleteFolderTreeRefusals)
     EXPECT_FALSE(DeleteFolderTree(""));
     EXPECT_FALSE(DeleteFolderTree((dir / ".").c_str()));
     EXPECT_TRUE(fs::exists(file));
+}
+
+// "..", "." and the root are never emptied, in any spelling. The root is
+// tried in a child process whose root is a scratch folder (chroot, in a user
+// namespace when not run as root), so that a fault could empty only that.
+TEST(TempFiles, DeleteFolderTreeRefusesTheRootAndDotDot)
+{
+    ScratchFolder dir;
+    const std::vector<std::string> kept = {dir.Write("root/keep.txt", "x"), dir.Write("root/a/keep.txt", "x"),
+                                           dir.Write("root/a/b/keep.txt", "x")};
+    for (const std::string& path : {dir / "root/a/b/..", dir / "root/a/b/../", dir / "root/a/b/.", dir / "root/a/.."})
+        EXPECT_FALSE(DeleteFolderTree(path.c_str())) << path;
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Only async-safe calls and the code under test; _exit skips the
+        // leak check, which needs the /proc that the new root lacks.
+        if (::geteuid() != 0 && ::unshare(CLONE_NEWUSER) != 0)
+            ::_exit(77);
+        if (::chroot((dir / "root").c_str()) != 0 || ::chdir("/a/b") != 0)
+            ::_exit(77);
+        int removed = 0;
+        for (const char* path : {"/", "//", "/.", "/./", "/a/..", "/a/b/../..", "..", "../..", ".", "./"})
+            removed += DeleteFolderTree(path) ? 1 : 0;
+        ::_exit(removed);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) {
+        GTEST_SKIP() << "no chroot here: the root case was not tried";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "folders removed";
+    for (const std::string& path : kept)
+        EXPECT_TRUE(fs::exists(path)) << path;
 }
 
 TEST(TempFiles, DeleteFolderTreeRemovesLinksWithoutFollowingThem)

@@ -7,6 +7,7 @@
 #include "services/StartupChecks.h"
 #include "tourobjects/SceneViewData.h"
 #include "tourobjects/TourObjectServices.h"
+#include "windows/pages/SkinToolCommands.h"
 #include "windows/shell/LanguageSubMenu.h"
 #include "windows/shell/MainFrame.h"
 #include "windows/shell/PageCommands.h"
@@ -57,6 +58,9 @@ void CTourEditorApp::RegisterCommands()
     Commands().On(ID_APP_EXIT, [this] { OnAppExit(); });
     RegisterPageCommands(
         Commands(), m_commandChecks, [this] { return m_workspace; }, [this] { return HasScenes(); });
+    RegisterSkinToolCommands(
+        Commands(), m_commandChecks, [this] { return m_workspace ? &m_workspace->GetSkinPage() : nullptr; },
+        [this] { return m_skinElementFlags; });
 }
 
 void CTourEditorApp::WireViewers()

@@ -95,7 +95,7 @@ public:
     int GetTimelineWidth() const override { return m_tourPathPage.GetTimelineWidth(); }
     CPasswordCodec& GetPasswordCodec() override;
     // The skin page lets go of its selection.
-    void ClearSkinSelection() override {}
+    void ClearSkinSelection() override { m_skinPage.ResetSelection(); }
     void SetSkinElementFlags(const CSkinElementFlags& flags) override;
     // The design surfaces and scene lists of the pages let go of the
     // objects.

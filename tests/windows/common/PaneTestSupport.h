@@ -10,12 +10,16 @@
 #include "gdi/Bitmap.h"
 #include "gdi/DC.h"
 #include "res/ResourceTypes.h"
+#include "windows/common/PreviewFileDlg.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/image.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
 #include <wx/uiaction.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,5 +89,28 @@ inline void ClickAt(wxPoint at, int button = wxMOUSE_BTN_LEFT)
     input.MouseClick(button);
     guitest::Pump(150);
 }
+
+// Runs `steps` from inside a picture file dialog's modal loop, once its
+// preview pane exists. (The toolkit's file dialog is not among the top-level
+// windows that guitest::ModalDialogAction searches.)
+class CInsideFileDialog {
+public:
+    CInsideFileDialog(const CPreviewFileDlg& dialog, std::function<void(wxWindow& top)> steps)
+    {
+        m_timer.Bind(wxEVT_TIMER, [this, &dialog, steps](wxTimerEvent&) {
+            if (m_done || !dialog.GetPreviewPane().HasWindow())
+                return;
+            m_done = true;
+            m_timer.Stop();
+            steps(*wxGetTopLevelParent(dialog.GetPreviewPane().GetWx()));
+        });
+        m_timer.Start(20);
+    }
+    bool Done() const { return m_done; }
+
+private:
+    wxTimer m_timer;
+    bool m_done = false;
+};
 
 } // namespace panetest

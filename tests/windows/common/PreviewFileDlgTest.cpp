@@ -42,29 +42,6 @@ public:
     mutable std::vector<std::string> events;
 };
 
-// Runs `steps` from inside the dialog's modal loop, once its preview pane
-// exists. (The toolkit's file dialog is not among the top-level windows that
-// guitest::ModalDialogAction searches.)
-class CInsideFileDialog {
-public:
-    CInsideFileDialog(const CPreviewFileDlg& dialog, std::function<void(wxWindow& top)> steps)
-    {
-        m_timer.Bind(wxEVT_TIMER, [this, &dialog, steps](wxTimerEvent&) {
-            if (m_done || !dialog.GetPreviewPane().HasWindow())
-                return;
-            m_done = true;
-            m_timer.Stop();
-            steps(*wxGetTopLevelParent(dialog.GetPreviewPane().GetWx()));
-        });
-        m_timer.Start(20);
-    }
-    bool Done() const { return m_done; }
-
-private:
-    wxTimer m_timer;
-    bool m_done = false;
-};
-
 // The part of a screenshot of the whole screen that is not the empty root
 // window (black under Xvfb): the windows shown.
 wxImage CropToWindows(const wxImage& screen)

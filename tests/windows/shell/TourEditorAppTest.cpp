@@ -77,3 +77,24 @@ TEST_F(TourEditorApp, AsTheDocumentsOwnerItGivesItsOwnPartsAndAlwaysACodec)
     owner.SetSkinElementFlags(CSkinElementFlags{false, true});
     EXPECT_EQ(m_app->GetSkinElementFlags(), (CSkinElementFlags{false, true}));
 }
+
+TEST_F(TourEditorApp, SkinToolsAreCheckedByTheirFlagsAndTheOnceOnlyKindsWaitForTheSkin)
+{
+    EXPECT_EQ(m_app->RouteUpdate(ID_SKIN_SELECT_TOOL).Checked(), std::optional<bool>(true));
+    EXPECT_EQ(m_app->RouteUpdate(ID_INSERT_VIEWER).Checked(), std::optional<bool>(false));
+    EXPECT_EQ(m_app->RouteUpdate(ID_SKIN_UNUSED_TOOL).Enabled(), std::optional<bool>(false));
+    EXPECT_EQ(m_app->RouteUpdate(ID_SKIN_TOOL_32778).Enabled(), std::optional<bool>(true));
+    EXPECT_EQ(m_app->RouteUpdate(ID_INSERT_VIEWER).Enabled(), std::optional<bool>(true));
+
+    // Without a workspace the command still keeps the flags.
+    EXPECT_TRUE(m_app->RouteCommand(ID_INSERT_BUTTONSET_FIRST + 8));
+    EXPECT_TRUE(m_app->GetCommandChecks().IsChecked(ID_INSERT_BUTTONSET_FIRST + 8));
+    EXPECT_FALSE(m_app->GetCommandChecks().IsChecked(ID_SKIN_SELECT_TOOL));
+
+    CSkinElementFlags flags;
+    flags.viewer = true;
+    m_app->SetSkinElementFlags(flags);
+    EXPECT_EQ(m_app->RouteUpdate(ID_INSERT_VIEWER).Enabled(), std::optional<bool>(false));
+    EXPECT_EQ(m_app->RouteUpdate(ID_INSERT_MAP).Enabled(), std::optional<bool>(true));
+    EXPECT_EQ(m_app->RouteUpdate(ID_INSERT_IMAGESET).Enabled(), std::optional<bool>(true));
+}

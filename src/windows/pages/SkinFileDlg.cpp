@@ -1,0 +1,8 @@
+#include "windows/pages/SkinFileDlg.h"
+
+#include "editing/SkinPreviewPath.h"
+
+CString CSkinFileDlg::GetPreviewPath() const
+{
+    return SkinPreviewPath(CPreviewFileDlg::GetPreviewPath());
+}
