@@ -248,7 +248,7 @@ void BenchReference(benchmark::State& state, CSourceSpec source, CViewSpec view,
 }
 
 // The smooth path against the reference on a smooth picture: every channel
-// within 2, away from the seam and the last rows (where the two differ in how
+// of both halves within 2, away from the seam and the last rows (where the two differ in how
 // they treat the neighbours past the edge).
 bool CheckAccuracy()
 {
@@ -263,7 +263,7 @@ bool CheckAccuracy()
             auto renderer = MakeRenderer(kind, picture, view, ours);
             renderer->Draw();
             reference.Render(renderer->GetPan(), renderer->GetTilt(), renderer->GetFov(), theirs);
-            int worst = 0;
+            int worst[2] = {0, 0}; // the computed left half, the mirrored right half
             long compared = 0;
             for (int i = 0; i < 480; ++i) {
                 for (int j = 0; j < 640; ++j) {
@@ -275,17 +275,18 @@ bool CheckAccuracy()
                         continue;
                     }
                     ++compared;
+                    int& half = worst[j < 320 ? 0 : 1];
                     for (int k = 0; k < 3; ++k) {
-                        worst =
-                            std::max(worst, std::abs(ours.BufferRow(i)[j * 3 + k] - theirs.BufferRow(i)[j * 3 + k]));
+                        half = std::max(half, std::abs(ours.BufferRow(i)[j * 3 + k] - theirs.BufferRow(i)[j * 3 + k]));
                     }
                 }
             }
-            const bool ok = worst <= 2;
+            const bool ok = worst[0] <= 2 && worst[1] <= 2;
             good = good && ok;
-            std::printf("accuracy %s %s: largest channel difference %d over %ld pixels (limit 2) %s\n",
-                        kind == EProjectionKind::Sphere ? "sphere" : "cylinder", view.name, worst, compared,
-                        ok ? "ok" : "FAILED");
+            std::printf("accuracy %s %s: largest channel difference left half %d, right half %d over %ld pixels "
+                        "(limit 2) %s\n",
+                        kind == EProjectionKind::Sphere ? "sphere" : "cylinder", view.name, worst[0], worst[1],
+                        compared, ok ? "ok" : "FAILED");
         }
     }
     return good;
