@@ -302,9 +302,8 @@ void CConfigFileWriter::WriteScenes()
             buffer.Line(s + ".sound", Int(sound));
         buffer.Line(s + ".transitioneffect", ConfigTransition(FromFileValue<ELoadingMode>(scene.GetLoadingMode())));
         const CString description = scene.GetSceneDescription();
-        const CString escaped = CAppletPublisher::EscapeLineBreaks(description, description.GetLength());
-        if (!escaped.IsEmpty())
-            buffer.Line(s + ".description", escaped);
+        if (!description.IsEmpty())
+            buffer.Line(s + ".description", description);
         PublishedLine(buffer, s + ".img", scene.GetFilePath());
         if (thumbnails) {
             const CString nail = m_publisher.GetSceneThumbnailName(i);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/CString.h"
+#include "publish/AppletPublisher.h"
 #include "xml/LoadingMode.h"
 #include "xml/ProjectionKind.h"
 #include "xml/SizeMode.h"
@@ -23,7 +24,12 @@ public:
 private:
     struct Buffer {
         CString text;
-        void Line(const CString& key, const CString& value) { text += key + " = " + value + "\r\n"; }
+        // A line break in a value is written as the two characters "\n" (or
+        // "\r"), as descriptions are, so that no value can add keys of its own.
+        void Line(const CString& key, const CString& value)
+        {
+            text += key + " = " + CAppletPublisher::EscapeLineBreaks(value, value.GetLength()) + "\r\n";
+        }
     };
 
     void CollectNames();

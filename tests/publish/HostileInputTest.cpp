@@ -84,6 +84,26 @@ std::string FtpNameOutcome(const std::string& name)
     return refused && noRun ? "refused, no folder made" : "ran: " + run.Statuses();
 }
 
+// The configuration file's line of the first scene's name after a publication
+// whose first scene is called `name`, and whether a line of its own follows.
+std::string ConfigNameOutcome(const std::string& name)
+{
+    PublishProject run("plain", {{"<SceneName>Hall</SceneName>", "<SceneName>" + name + "</SceneName>"}});
+    run.Publish();
+    for (const ZipEntry& entry : ReadZip(run.Out() / "Skin_plain.zip")) {
+        if (entry.name != "Config_plain.txt")
+            continue;
+        const std::size_t start = entry.data.find("s0.name = ");
+        if (start == std::string::npos)
+            return "no name line";
+        const std::size_t end = entry.data.find("\r\n", start);
+        const bool injected = entry.data.find("\r\ns0.img = evil.jpg\r\n") != std::string::npos ||
+                              entry.data.find("\ns0.img = evil.jpg\r\n") != std::string::npos;
+        return (injected ? "a key of its own after " : "") + entry.data.substr(start, end - start);
+    }
+    return "no configuration file: " + run.Statuses();
+}
+
 std::string SparseFile(const fs::path& path, std::uint64_t size)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -140,6 +160,8 @@ TEST(HostileInput, EachComesToItsOutcomeWithinItsMemory)
          "ResourceError: ", CResourceLibrary::kMaxLibraryBytes + kMB},
         {"\".\" as the FTP page name", [] { return FtpNameOutcome("."); }, "refused, no folder made", kMB},
         {"\"..\" as the FTP page name", [] { return FtpNameOutcome(".."); }, "refused, no folder made", kMB},
+        {"a scene name with a line break in the configuration file",
+         [] { return ConfigNameOutcome("Hall\ns0.img = evil.jpg"); }, "s0.name = Hall\\ns0.img = evil.jpg", 8 * kMB},
     };
     for (const HostileCase& c : cases) {
         const std::size_t held = CBufferMeter::Held();

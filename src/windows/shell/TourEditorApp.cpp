@@ -8,6 +8,7 @@
 #include "tourobjects/SceneViewData.h"
 #include "tourobjects/TourObjectServices.h"
 #include "windows/pages/SkinToolCommands.h"
+#include "windows/publish/PublishRunner.h"
 #include "windows/shell/LanguageSubMenu.h"
 #include "windows/shell/MainFrame.h"
 #include "windows/shell/PageCommands.h"
@@ -56,6 +57,7 @@ CTourEditorApp* CTourEditorApp::Get()
 void CTourEditorApp::RegisterCommands()
 {
     Commands().On(ID_APP_EXIT, [this] { OnAppExit(); });
+    Commands().On(ID_PREVIEW, [this] { OnPreview(); });
     RegisterPageCommands(
         Commands(), m_commandChecks, [this] { return m_workspace; }, [this] { return HasScenes(); });
     RegisterSkinToolCommands(
@@ -198,7 +200,27 @@ void CTourEditorApp::SetTitle(const CString& name)
 
 bool CTourEditorApp::PromptSaveChanges()
 {
-    return true;
+    return !m_publishRunning;
+}
+
+bool CTourEditorApp::RunPublishJob(bool publish)
+{
+    if (!m_workspace || m_publishRunning)
+        return false;
+    m_publishRunning = true;
+    CPublishRunner runner(m_publishController, m_project, *m_workspace, *m_workspace);
+    const bool succeeded = runner.Run(publish, &m_workspace->GetPreviewPage());
+    m_publishRunning = false;
+    return succeeded;
+}
+
+void CTourEditorApp::OnPreview()
+{
+    if (!RunPublishJob(false) || !m_workspace)
+        return;
+    m_commandChecks.ClearPageChecks();
+    m_commandChecks.SetCheck(ID_PREVIEW, true);
+    m_workspace->ShowPreviewPage();
 }
 
 void CTourEditorApp::OnAppExit()

@@ -91,8 +91,14 @@ public:
     // page are enabled only then.
     bool HasScenes() const { return m_project.GetSceneCount() > 0; }
 
-    // True when the program may close: there is no project to save yet.
+    // True when the program may close: no preview or publish run goes on
+    // (its worker may wait for an answer) and there is no project to save yet.
     bool PromptSaveChanges();
+    // A preview (false) or a publication (true) of the project in memory;
+    // true when it succeeded. Never two at once.
+    bool RunPublishJob(bool publish);
+    // The preview command: a successful preview shows the preview page.
+    void OnPreview();
     // Exit (command 32818) and closing the frame: asks to save, then closes.
     void OnAppExit();
     void CloseMainWindow();
@@ -152,6 +158,7 @@ private:
     CTourProject m_project;
     CString m_projectPath;
     bool m_hasFile = false;
+    bool m_publishRunning = false;
     CPublishController m_publishController;
     std::unique_ptr<CMainFrame> m_mainFrame;
 };

@@ -91,6 +91,8 @@ void CWorkspaceDlg::SwitchToPage(int page)
     CDialog* target = GetPage(page);
     if (!target || target->IsWindowVisible())
         return;
+    if (m_previewPage.IsWindowVisible())
+        m_previewPage.CloseBrowser();
     HideAllPages();
     if (page == kTourPathPage)
         m_tourPathPage.PrepareToShow();
