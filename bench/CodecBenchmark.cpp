@@ -1,13 +1,17 @@
 // Decoding a large JPEG through our codec, beside the djpeg tool of
 // libjpeg-turbo (libjpeg-turbo-progs, from tools/install-deps.sh --bench) on
 // the same file. Both read the file from disk; djpeg also starts a process
-// and writes its output to /dev/null. The last line gives our time over
-// djpeg's.
+// and writes its output to /dev/null. The scene load (what the viewer does
+// to show a scene) reads and decodes the same file into the renderer's
+// pixels. The last lines give our time over djpeg's, and the scene load's
+// time and peak of buffer memory over the codec alone's.
 
 #include "base/AtomicFileWriter.h"
+#include "base/BufferMeter.h"
 #include "codecs/FileBytes.h"
 #include "codecs/JpegCodec.h"
 #include "codecs/PictureDecoder.h"
+#include "panorama/SceneImageLoader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,6 +92,29 @@ void DecodeWithCodec(benchmark::State& state)
     }
 }
 
+void LoadScene(benchmark::State& state)
+{
+    const CString path(BenchmarkJpegPath());
+    for (auto _ : state) {
+        CDibBuffer pixels;
+        if (LoadSceneImageFile(path, pixels) != ESceneImageResult::Loaded || pixels.Width() != kWidth) {
+            state.SkipWithError("the scene picture did not load");
+            return;
+        }
+        benchmark::DoNotOptimize(pixels.Bits());
+    }
+}
+
+// The most buffer memory held at once by one run of `load`, in MiB.
+template <class Load>
+double PeakMiB(Load load)
+{
+    CBufferMeter::ResetPeak();
+    const std::size_t before = CBufferMeter::Held();
+    load();
+    return static_cast<double>(CBufferMeter::Peak() - before) / (1024.0 * 1024.0);
+}
+
 void DecodeWithDjpeg(benchmark::State& state)
 {
     const std::string& path = BenchmarkJpegPath();
@@ -118,6 +145,7 @@ void AllocateOutputBuffer(benchmark::State& state)
 }
 
 BENCHMARK(DecodeWithCodec)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(LoadScene)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(DecodeWithDjpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(AllocateOutputBuffer)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
@@ -140,6 +168,11 @@ public:
         if (ours != m_times.end() && djpeg != m_times.end() && djpeg->second > 0) {
             std::printf("%d x %d JPEG: codec %.1f ms, djpeg %.1f ms, ratio %.2f (target: at most 1.30)\n", kWidth,
                         kHeight, ours->second, djpeg->second, ours->second / djpeg->second);
+            const auto scene = m_times.find("LoadScene");
+            if (scene != m_times.end()) {
+                std::printf("scene load %.1f ms: %.2f x the codec alone (target: at most 1.10)\n", scene->second,
+                            scene->second / ours->second);
+            }
             const auto buffer = m_times.find("AllocateOutputBuffer");
             if (buffer != m_times.end()) {
                 std::printf("without the output buffer's first touch (%.1f ms): ratio %.2f\n", buffer->second,
@@ -163,6 +196,18 @@ int main(int argc, char** argv)
     CRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio();
+    const std::string& path = BenchmarkJpegPath();
+    const double codec = PeakMiB([&] {
+        const std::optional<CMeteredBlock> bytes = ReadFileBytes(path);
+        benchmark::DoNotOptimize(bytes ? DecodePictureToDib(*bytes) : std::nullopt);
+    });
+    const double scene = PeakMiB([&] {
+        CDibBuffer pixels;
+        LoadSceneImageFile(CString(path), pixels);
+    });
+    const double picture = kWidth * 3.0 * kHeight / (1024.0 * 1024.0);
+    std::printf("peak buffer memory: codec alone %.1f MiB, scene load %.1f MiB, one decoded picture %.1f MiB\n", codec,
+                scene, picture);
     benchmark::Shutdown();
     return 0;
 }

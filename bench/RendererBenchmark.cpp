@@ -117,8 +117,8 @@ std::unique_ptr<CAngularRenderer> MakeRenderer(EProjectionKind kind, const CDibB
 }
 
 // The plain renderer: for every output pixel its ray in double precision,
-// atan2 and sqrt, and float bilinear sampling. Columns follow the renderers'
-// convention: the right half mirrors the left half's horizontal offsets.
+// atan2 and sqrt, and float bilinear sampling. Column j's ray is at
+// x = j - (w - 1) / 2, symmetric about the view's middle.
 class CReferenceRenderer {
 public:
     CReferenceRenderer(EProjectionKind kind, const CDibBuffer& source) : m_kind(kind), m_source(source) {}
@@ -131,7 +131,6 @@ public:
         const int H = m_source.Height();
         const double cx = w / 2.0;
         const double cy = h / 2.0;
-        const int half = static_cast<int>(cx + 0.5);
         const double f = cx / std::tan(fov / 2.0);
         const double sT = std::sin(tilt);
         const double cT = std::cos(tilt);
@@ -142,7 +141,7 @@ public:
             const double up = f * sT - v * cT;
             std::uint8_t* out = output.BufferRow(i);
             for (int j = 0; j < w; ++j) {
-                const double x = j < half ? j - cx : cx - (w - 1 - j);
+                const double x = j - (w - 1) / 2.0;
                 double azimuth = std::fmod(pan + std::atan2(x, z), 2.0 * kPi);
                 if (azimuth < 0.0) {
                     azimuth += 2.0 * kPi;
@@ -160,12 +159,11 @@ public:
     void Position(double pan, double tilt, double fov, int w, int h, int j, int i, double& column, double& row) const
     {
         const double cx = w / 2.0;
-        const int half = static_cast<int>(cx + 0.5);
         const double f = cx / std::tan(fov / 2.0);
         const double v = h / 2.0 - i;
         const double z = f * std::cos(tilt) + v * std::sin(tilt);
         const double up = f * std::sin(tilt) - v * std::cos(tilt);
-        const double x = j < half ? j - cx : cx - (w - 1 - j);
+        const double x = j - (w - 1) / 2.0;
         double azimuth = std::fmod(pan + std::atan2(x, z), 2.0 * kPi);
         if (azimuth < 0.0) {
             azimuth += 2.0 * kPi;
@@ -250,7 +248,7 @@ void BenchReference(benchmark::State& state, CSourceSpec source, CViewSpec view,
 }
 
 // The smooth path against the reference on a smooth picture: every channel
-// within 2, away from the seam and the last rows (where the two differ in how
+// of both halves within 2, away from the seam and the last rows (where the two differ in how
 // they treat the neighbours past the edge).
 bool CheckAccuracy()
 {
@@ -265,7 +263,7 @@ bool CheckAccuracy()
             auto renderer = MakeRenderer(kind, picture, view, ours);
             renderer->Draw();
             reference.Render(renderer->GetPan(), renderer->GetTilt(), renderer->GetFov(), theirs);
-            int worst = 0;
+            int worst[2] = {0, 0}; // the computed left half, the mirrored right half
             long compared = 0;
             for (int i = 0; i < 480; ++i) {
                 for (int j = 0; j < 640; ++j) {
@@ -277,17 +275,18 @@ bool CheckAccuracy()
                         continue;
                     }
                     ++compared;
+                    int& half = worst[j < 320 ? 0 : 1];
                     for (int k = 0; k < 3; ++k) {
-                        worst =
-                            std::max(worst, std::abs(ours.BufferRow(i)[j * 3 + k] - theirs.BufferRow(i)[j * 3 + k]));
+                        half = std::max(half, std::abs(ours.BufferRow(i)[j * 3 + k] - theirs.BufferRow(i)[j * 3 + k]));
                     }
                 }
             }
-            const bool ok = worst <= 2;
+            const bool ok = worst[0] <= 2 && worst[1] <= 2;
             good = good && ok;
-            std::printf("accuracy %s %s: largest channel difference %d over %ld pixels (limit 2) %s\n",
-                        kind == EProjectionKind::Sphere ? "sphere" : "cylinder", view.name, worst, compared,
-                        ok ? "ok" : "FAILED");
+            std::printf("accuracy %s %s: largest channel difference left half %d, right half %d over %ld pixels "
+                        "(limit 2) %s\n",
+                        kind == EProjectionKind::Sphere ? "sphere" : "cylinder", view.name, worst[0], worst[1],
+                        compared, ok ? "ok" : "FAILED");
         }
     }
     return good;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures, in one run, on the same 8000 x 4000 equirectangular picture and
-# at the same 1920 x 1080 output (fov 90, tilt 0), our fast and smooth paths
+# at the same 1920 x 1080 output (fov 90, tilt 0 unless told), our fast and smooth paths
 # against FFmpeg's v360 filter on one thread with linear interpolation:
 #   - a static repeated frame (v360 reuses its maps) against our fast path;
 #   - a view change on every frame (v360 rebuilds its maps) against our
@@ -8,6 +8,7 @@
 # Prints both figures in milliseconds per frame and their ratio.
 #
 #   bench/v360.sh [build folder, default build/release] [frames, default 40]
+#                 [fov, default 90] [tilt, default 0]   (a view the renderer benchmark has)
 #
 # Needs ffmpeg: tools/install-deps.sh --bench. The build folder must hold a
 # Release build of bench_renderer (cmake -DCMAKE_BUILD_TYPE=Release).
@@ -16,6 +17,9 @@ cd "$(dirname "$0")/.."
 
 build=${1:-build/release}
 frames=${2:-40}
+fov=${3:-90}
+tilt=${4:-0}
+case="sphere8000x4000/1920x1080/fov${fov}_tilt${tilt}"
 bench="$build/bench/bench_renderer"
 [[ -x "$bench" ]] || { echo "no $bench: build the Release benchmarks first" >&2; exit 1; }
 command -v ffmpeg >/dev/null || { echo "ffmpeg is missing: tools/install-deps.sh --bench" >&2; exit 1; }
@@ -25,16 +29,17 @@ trap 'rm -rf "$work"' EXIT
 "$bench" --dump-source="$work/source.bgr"
 
 # Ours: medians of five repetitions.
-"$bench" --benchmark_filter='^(fast|smooth)/sphere8000x4000/1920x1080/fov90_tilt0$' \
+"$bench" --benchmark_filter="^(fast|smooth)/${case}\$" \
   --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
   grep '_median"' > "$work/ours.csv"
-ours() { awk -F, -v name="\"$1/sphere8000x4000/1920x1080/fov90_tilt0_median\"" '$1 == name { print $3 }' "$work/ours.csv"; }
+ours() { awk -F, -v name="\"$1/${case}_median\"" '$1 == name { print $3 }' "$work/ours.csv"; }
 ours_fast=$(ours fast)
 ours_smooth=$(ours smooth)
 
 # v360 reads planar frames; the source is converted once, before the loop
 # that repeats it, so the conversion is not counted.
-view="v360=input=e:output=flat:interp=linear:w=1920:h=1080:h_fov=90:v_fov=58.7155"
+v_fov=$(awk -v f="$fov" 'BEGIN { pi = atan2(0, -1); printf "%.4f", 2 * atan2(sin(f * pi / 360) / cos(f * pi / 360) * 1080 / 1920, 1) * 180 / pi }')
+view="v360=input=e:output=flat:interp=linear:w=1920:h=1080:h_fov=${fov}:v_fov=${v_fov}:pitch=${tilt}"
 seconds() {   # filter graph, frames -> wall seconds of the whole run
   ffmpeg -hide_banner -nostdin -benchmark -threads 1 -filter_threads 1 \
     -f rawvideo -pix_fmt bgr24 -video_size 8000x4000 -framerate 25 -i "$work/source.bgr" \
@@ -55,6 +60,7 @@ v360_static=$(per_frame "format=gbrp,loop=loop=-1:size=1,$view")
 v360_moving=$(per_frame "format=gbrp,loop=loop=-1:size=1,sendcmd=f=$work/commands.txt,$view")
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b / a }'; }
+echo "view: fov $fov, tilt $tilt"
 printf 'static frame:  ours (fast path)   %7.2f ms   v360 %7.2f ms   v360 / ours %s\n' \
   "$ours_fast" "$v360_static" "$(ratio "$ours_fast" "$v360_static")"
 printf 'view changes:  ours (smooth path) %7.2f ms   v360 %7.2f ms   v360 / ours %s\n' \

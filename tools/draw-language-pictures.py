@@ -326,6 +326,32 @@ def glyph_open_file(g):
     g.line(3, 7, 8, 7, NAVY); g.line(3, 7, 3, 17, NAVY); g.line(3, 17, 18, 17, NAVY)
 
 
+def glyph_picture(g):
+    """A small landscape picture in a frame, at the top left of the glyph."""
+    mountains(g, 3, 4, 15, 14)
+    g.frame(3, 4, 15, 14, NAVY)
+
+
+def glyph_add_scene(g):
+    glyph_picture(g)
+    g.rect(14, 10, 16, 19, DARKGREEN)
+    g.rect(11, 13, 19, 15, DARKGREEN)
+
+
+def glyph_delete_scene(g):
+    glyph_picture(g)
+    g.line(12, 11, 18, 17, RED, 2)
+    g.line(18, 11, 12, 17, RED, 2)
+
+
+def glyph_scene_up(g):
+    g.polygon([(11, 4), (18, 11), (14, 11), (14, 18), (8, 18), (8, 11), (4, 11)], BLUE)
+
+
+def glyph_scene_down(g):
+    g.polygon([(11, 18), (18, 11), (14, 11), (14, 4), (8, 4), (8, 11), (4, 11)], BLUE)
+
+
 STATES = [("U", "up"), ("D", "down"), ("F", "focused"), ("X", "disabled")]
 
 
@@ -702,7 +728,10 @@ def main():
     write("toolbar-pages.png", toolbar_strip("normal"), False)
     write("toolbar-pages-disabled.png", toolbar_strip("disabled"), False)
     write("toolbar-pages-hot.png", toolbar_strip("hot"), False)
-    for stem, glyph in (("sort-kind", glyph_sort_kind), ("sort-alpha", glyph_sort_alpha), ("open-file", glyph_open_file)):
+    buttons = (("sort-kind", glyph_sort_kind), ("sort-alpha", glyph_sort_alpha), ("open-file", glyph_open_file),
+               ("scene-add", glyph_add_scene), ("scene-delete", glyph_delete_scene), ("scene-up", glyph_scene_up),
+               ("scene-down", glyph_scene_down))
+    for stem, glyph in buttons:
         for letter, state in STATES:
             write("%s-%s.png" % (stem, state), button(glyph, 22, state), False)
     write("app-16.png", app_icon(16), True)

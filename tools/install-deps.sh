@@ -14,7 +14,7 @@ packages=(
   xvfb xauth x11-apps fonts-liberation2 fonts-dejavu-core locales
   python3-pyftpdlib python3-openssl
 )
-bench_packages=(libjpeg-turbo-progs ffmpeg)
+bench_packages=(libjpeg-turbo-progs ffmpeg libxml2-utils)
 # libFuzzer and the sanitizer runtimes of Debian 12's clang.
 fuzz_packages=(clang llvm libclang-rt-dev)
 

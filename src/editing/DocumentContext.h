@@ -6,6 +6,7 @@ class CCommandChecks;
 class CFolderServices;
 class CMainWindowServices;
 class CSkinElementVisitor;
+class CToolSelector;
 class CTourProject;
 class CWindowElement;
 
@@ -13,19 +14,23 @@ class CWindowElement;
 // reach: the project, the application's main-window and folder services,
 // the check flags of the tool commands, the application's element visitor
 // (handed every element placed or deleted), and the workspace's file
-// services, through which the skin page's window element is found. The
+// services, through which the skin page's window element is found, and the
+// application's return to a page's select tool (none in tests that do
+// without). The
 // workspace makes one and hands it by reference to every page at
 // construction; nothing is owned, and every part outlives the pages.
 class CDocumentContext {
 public:
     CDocumentContext(CTourProject& project, CMainWindowServices& mainWindow, CFolderServices& folders,
-                     CCommandChecks& commandChecks, CSkinElementVisitor& visitor, CProjectFileServices& files)
+                     CCommandChecks& commandChecks, CSkinElementVisitor& visitor, CProjectFileServices& files,
+                     CToolSelector* tools = nullptr)
         : m_project(project),
           m_mainWindow(mainWindow),
           m_folders(folders),
           m_commandChecks(commandChecks),
           m_visitor(visitor),
-          m_files(files)
+          m_files(files),
+          m_tools(tools)
     {
     }
     CDocumentContext(const CDocumentContext&) = delete;
@@ -37,6 +42,8 @@ public:
     CCommandChecks& GetCommandChecks() const { return m_commandChecks; }
     CSkinElementVisitor& GetVisitor() const { return m_visitor; }
     CProjectFileServices& GetFileServices() const { return m_files; }
+    // Null when the document has none.
+    CToolSelector* GetToolSelector() const { return m_tools; }
     // The skin page's window element.
     CWindowElement& GetSkinWindow() const { return m_files.GetSkinWindow(); }
 
@@ -47,4 +54,5 @@ private:
     CCommandChecks& m_commandChecks;
     CSkinElementVisitor& m_visitor;
     CProjectFileServices& m_files;
+    CToolSelector* m_tools;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/CString.h"
+#include "projectfiles/RecentFiles.h"
+
 class CCommandChecks;
 class CFolderServices;
 class CMainWindowServices;
@@ -7,6 +10,7 @@ class CPanoViewer;
 class CPanoViewerHolder;
 class CPasswordCodec;
 class CSkinElementVisitor;
+class CToolSelector;
 class CTourProject;
 struct CSkinElementFlags;
 
@@ -24,6 +28,10 @@ public:
     virtual CCommandChecks& GetCommandChecks() = 0;
     // Handed every element placed or deleted.
     virtual CSkinElementVisitor& GetVisitor() = 0;
+    // Makes a page's select tool current again after a placement.
+    virtual CToolSelector& GetToolSelector() = 0;
+    // The scene view page's viewer.
+    virtual CPanoViewer& GetSceneViewer() = 0;
     // The tour-path page's viewer, and the holder of the hidden viewer that
     // makes the keyframes' thumbnails.
     virtual CPanoViewer& GetPathViewer() = 0;
@@ -34,4 +42,6 @@ public:
     virtual CPasswordCodec& GetPasswordCodec() = 0;
     // The single-instance flags of the skin just read.
     virtual void SetSkinElementFlags(const CSkinElementFlags& flags) = 0;
+    // Where the recent-files list lives: "config.xml" beside the program.
+    virtual CString GetRecentFilesPath() const { return GetConfigXmlPath(); }
 };

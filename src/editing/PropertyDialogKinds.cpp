@@ -1,8 +1,8 @@
 #include "editing/PropertyDialogKinds.h"
 
+#include "editing/FileDialogFilter.h"
 #include "editing/InspectorStringIds.h"
 #include "props/PropertyKinds.h"
-#include "res/ResourceLibrary.h"
 
 namespace {
 
@@ -64,10 +64,5 @@ std::string PropertyFileFilter(const CPropertyDialogKind& kind)
     if (!kind.IsFileDialog()) {
         return {};
     }
-    std::string filter = LoadResString(kind.filterLabelId).str() + kind.filterSuffix;
-    filter += '\0';
-    filter += kind.pattern;
-    filter += '\0';
-    filter += '\0';
-    return filter;
+    return FileDialogFilter(kind.filterLabelId, kind.filterSuffix, kind.pattern).str();
 }

@@ -42,7 +42,7 @@ void ApplyLinkTarget(CPropValue& value, const CLinkTarget& link, const CTourProj
     value.SetLinkText(link.scene);
     value.SetLinkTarget(link.target);
     value.SetText(ReferenceDisplayName(link.scene, link.kind, link.address,
-                                       [&](const CString& key) { return project.GetSceneNameByPath(key); }));
+                                       [&](const CString& key) { return project.GetScenePath(key); }));
 }
 
 void ApplySceneChoice(CPropValue& value, const CString& key, bool orNone, const CTourProject& project)
@@ -53,5 +53,5 @@ void ApplySceneChoice(CPropValue& value, const CString& key, bool orNone, const 
         return;
     }
     value.SetImagePath(key);
-    value.SetText(NameOrDefault(project.GetSceneNameByPath(key)));
+    value.SetText(NameOrDefault(project.GetScenePath(key)));
 }

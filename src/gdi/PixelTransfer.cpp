@@ -6,6 +6,11 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define QM_PIXEL_SIMD 1
+#endif
+
 namespace {
 
 // A copy of the source rectangle when the source is the destination's own
@@ -39,6 +44,44 @@ inline void CopyPixel(std::uint8_t* to, const std::uint8_t* from)
     to[0] = from[0];
     to[1] = from[1];
     to[2] = from[2];
+}
+
+// Three-byte pixels into four-byte ones, the fourth byte of each kept.
+void ExpandRowScalar(const std::uint8_t* in, std::uint8_t* out, int count)
+{
+    for (int x = 0; x < count; ++x, in += 3, out += 4) {
+        CopyPixel(out, in);
+    }
+}
+
+#ifdef QM_PIXEL_SIMD
+// Four pixels a step: one 16-byte load of which 12 bytes are used, so the
+// loop stops while 16 bytes remain readable and the rest goes pixel by pixel.
+__attribute__((target("ssse3"))) void ExpandRowSsse3(const std::uint8_t* in, std::uint8_t* out, int count)
+{
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i fourth = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    int x = 0;
+    for (; x + 6 <= count; x += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x * 3));
+        __m128i* target = reinterpret_cast<__m128i*>(out + x * 4);
+        const __m128i kept = _mm_and_si128(_mm_loadu_si128(target), fourth);
+        _mm_storeu_si128(target, _mm_or_si128(kept, _mm_shuffle_epi8(pixels, spread)));
+    }
+    ExpandRowScalar(in + x * 3, out + x * 4, count - x);
+}
+#endif
+
+void ExpandRow(const std::uint8_t* in, std::uint8_t* out, int count)
+{
+#ifdef QM_PIXEL_SIMD
+    static const bool vector = __builtin_cpu_supports("ssse3");
+    if (vector) {
+        ExpandRowSsse3(in, out, count);
+        return;
+    }
+#endif
+    ExpandRowScalar(in, out, count);
 }
 
 // How one axis of the destination rectangle maps onto the source rectangle.
@@ -251,6 +294,10 @@ void CopyPixels(CRaster& raster, CPoint destination, const CConstPixelView& sour
         std::uint8_t* out = view.Pixel(visible.left, visible.top + y);
         if (pixels.bytesPerPixel == view.bytesPerPixel) {
             std::memcpy(out, in, static_cast<size_t>(visible.Width()) * view.bytesPerPixel);
+            continue;
+        }
+        if (pixels.bytesPerPixel == 3 && view.bytesPerPixel == 4) {
+            ExpandRow(in, out, visible.Width());
             continue;
         }
         for (int x = 0; x < visible.Width(); ++x, in += pixels.bytesPerPixel, out += view.bytesPerPixel) {

@@ -193,7 +193,9 @@ void CAngularRenderer::RenderRows(bool sphere, float middle, float rowsPerRadian
     row.table = m_table.get();
     row.viewWidth = m_viewWidth;
     row.halfWidth = m_halfWidth;
-    row.centreX = m_centreX;
+    // Rays symmetric about the view's middle, so that column w - 1 - j is the
+    // mirror of column j and the middle column (odd widths) looks straight on.
+    row.centreX = static_cast<float>(m_viewWidth - 1) / 2.0f;
     row.pan = m_pan;
     row.perRadian = m_pixelsPerRadian;
     row.sourceWidth = static_cast<float>(m_source.width);

@@ -41,9 +41,9 @@ private:
 struct CRowGeometry {
     const CArctanTable* table = nullptr;
     int viewWidth = 0;
-    int halfWidth = 0; // columns computed; the rest mirror them
-    float centreX = 0.0f;
-    float z = 0.0f; // depth of the row's rays at the view's centre column
+    int halfWidth = 0;    // columns computed; the rest mirror them
+    float centreX = 0.0f; // column j's ray is at x = j - centreX: (w - 1) / 2
+    float z = 0.0f;       // depth of the row's rays at the view's centre column
     float inverseZ = 0.0f;
     float numerator = 0.0f; // cos(tilt) * (cy - i) - f * sin(tilt)
     float behind = 0.0f;    // pi when the row looks past the vertical, else 0

@@ -12,7 +12,7 @@ CDibBuffer LoadPicturePixels(CPicture& picture, const CString& path)
 {
     CDibBuffer pixels;
     if (picture.LoadFromFile(path)) {
-        pixels = picture.GetBmpData();
+        pixels = picture.TakeBmpData(); // the decoded buffer itself, not a copy
     }
     picture.Release();
     return pixels;

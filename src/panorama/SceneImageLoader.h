@@ -14,8 +14,10 @@ enum class ESceneImageResult {
 };
 
 // Decodes the picture file at `path` through `picture` (LoadFromFile, then
-// GetBmpData, then Release) into a 24-bit bottom-up buffer; empty when the
-// file exists but cannot be read. Throws the picture exceptions.
+// TakeBmpData, then Release) into a 24-bit bottom-up buffer: the decoded
+// buffer is handed over, so that the load holds one picture's pixels at its
+// peak. Empty when the file exists but cannot be read. Throws the picture
+// exceptions.
 CDibBuffer LoadPicturePixels(CPicture& picture, const CString& path);
 
 // The same with every failure of the picture turned into a result; nothing

@@ -48,6 +48,18 @@ bool CDisplayPicture::LoadFromFile(const CString& path)
     }
 }
 
+bool CDisplayPicture::LoadFromFile(const CString& path, CPictureShare& share)
+{
+    Release();
+    try {
+        m_picture = share.Get(path.str());
+        return m_picture != nullptr;
+    } catch (const std::bad_alloc&) {
+        ShowOutOfMemoryMessage();
+        return false;
+    }
+}
+
 bool CDisplayPicture::LoadFromResource(int id, const std::string& kind)
 {
     Release();
@@ -67,9 +79,7 @@ bool CDisplayPicture::LoadFromBytes(std::span<const std::uint8_t> bytes)
         if (!picture) {
             return false;
         }
-        CDibBuffer alpha = AlphaDib(*picture);
-        m_pixels = alpha.IsEmpty() ? picture->TakeDib24() : PremultipliedDib(*picture);
-        m_alpha = std::move(alpha);
+        m_picture = CPictureShare::Make(*picture);
         return true;
     } catch (const std::bad_alloc&) {
         Release();
@@ -101,24 +111,23 @@ void CDisplayPicture::DrawPart(CDC& dc, const CRect& destination, CPoint sourceT
 void CDisplayPicture::DrawPicture(CDC& dc, const CRect& area,
                                   const std::function<void(CDC&, const CDibBuffer&)>& draw) const
 {
-    if (m_pixels.IsEmpty()) {
+    if (!m_picture) {
         return;
     }
-    if (m_alpha.IsEmpty()) {
-        draw(dc, m_pixels);
+    if (m_picture->alpha.IsEmpty()) {
+        draw(dc, m_picture->pixels);
         return;
     }
     try {
-        DrawPremultiplied(dc, area, m_pixels, m_alpha, draw);
+        DrawPremultiplied(dc, area, m_picture->pixels, m_picture->alpha, draw);
     } catch (const std::bad_alloc&) {
         // No memory for the blend: the picture as it lies on black.
-        draw(dc, m_pixels);
+        draw(dc, m_picture->pixels);
     }
 }
 
 void CDisplayPicture::Release()
 {
-    m_pixels = CDibBuffer();
-    m_alpha = CDibBuffer();
+    m_picture.reset();
     m_colourMode = false;
 }

@@ -5,9 +5,11 @@
 #include "base/Point.h"
 #include "base/Rect.h"
 #include "gdi/DibBuffer.h"
+#include "pictures/PictureShare.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -18,9 +20,16 @@ class CDC;
 // a plain colour fill. Loading fails silently (IsLoaded is then false),
 // except that a shortage of memory shows the out-of-memory box. Pictures
 // with transparent pixels (GIF, PNG) are drawn over what lies beneath.
-// Move-only.
+// Move-only; the decoded pixels may be shared with other pictures of the
+// same file (they are never changed).
 class CDisplayPicture {
 public:
+    CDisplayPicture() = default;
+    CDisplayPicture(const CDisplayPicture&) = delete;
+    CDisplayPicture& operator=(const CDisplayPicture&) = delete;
+    CDisplayPicture(CDisplayPicture&&) = default;
+    CDisplayPicture& operator=(CDisplayPicture&&) = default;
+
     // The kind of the built-in pictures that LoadByName falls back to.
     static constexpr const char* kBuiltInKind = "gif";
 
@@ -31,6 +40,8 @@ public:
     bool LoadByName(const CString& name, int resourceId);
     // Each load replaces what was held, colour mode included.
     bool LoadFromFile(const CString& path);
+    // The same, taking the pixels from `share`, which decodes each file once.
+    bool LoadFromFile(const CString& path, CPictureShare& share);
     // A picture of the resource module ("gif", "bitmap").
     bool LoadFromResource(int id, const std::string& kind);
 
@@ -42,20 +53,21 @@ public:
     void DrawPart(CDC& dc, const CRect& destination, CPoint sourceTopLeft) const;
 
     // True in colour mode or while a picture is held.
-    bool IsLoaded() const { return m_colourMode || !m_pixels.IsEmpty(); }
+    bool IsLoaded() const { return m_colourMode || m_picture; }
     bool IsColourMode() const { return m_colourMode; }
     COLORREF GetColour() const { return m_colour; }
     // The picture's size in pixels; 0 without a picture (also in colour mode).
-    int GetWidth() const { return m_pixels.Width(); }
-    int GetHeight() const { return m_pixels.Height(); }
+    int GetWidth() const { return m_picture ? m_picture->pixels.Width() : 0; }
+    int GetHeight() const { return m_picture ? m_picture->pixels.Height() : 0; }
+    // Whether both show the very same decoded pixels.
+    bool SharesPixelsWith(const CDisplayPicture& other) const { return m_picture && m_picture == other.m_picture; }
     void Release();
 
 private:
     bool LoadFromBytes(std::span<const std::uint8_t> bytes);
     void DrawPicture(CDC& dc, const CRect& area, const std::function<void(CDC&, const CDibBuffer&)>& draw) const;
 
-    CDibBuffer m_pixels; // premultiplied by m_alpha when that is not empty
-    CDibBuffer m_alpha;
+    std::shared_ptr<const CDecodedPicture> m_picture; // null without a picture
     bool m_colourMode = false;
     COLORREF m_colour = 0;
 };

@@ -115,6 +115,13 @@ CDibBuffer CPicture::GetBmpData() const
     }
 }
 
+CDibBuffer CPicture::TakeBmpData()
+{
+    CDibBuffer pixels = std::move(m_pixels);
+    m_pixels = CDibBuffer();
+    return pixels;
+}
+
 CDibBuffer CPicture::GetScaledBmpData(int width, int height)
 {
     if ((width < 1 && height < 1) || !IsLoaded()) {

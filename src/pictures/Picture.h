@@ -60,6 +60,9 @@ public:
     CDibBuffer GetScaledBmpData(int width, int height);
     // GetBmpData's buffer; empty when no picture is held.
     CDibBuffer GetBmpDataIfLoaded() const { return GetBmpData(); }
+    // The held buffer itself, handed over to the caller without a copy; no
+    // picture is held afterwards. Empty when none was held.
+    CDibBuffer TakeBmpData();
 
     // Draws the whole picture stretched into the rectangle; false when no
     // picture is held.

@@ -59,14 +59,15 @@ CMapType SaveMap(const CDrawing& map, const CString& mapImage, const CString& pr
     return element;
 }
 
-CStagedMap LoadProjectMap(const CMapType& map, const CString& projectPath, const CTourProject& owner)
+CStagedMap LoadProjectMap(const CMapType& map, const CString& projectPath, const CTourProject& owner,
+                          CPictureShare& pictures)
 {
     CStagedMap staged;
     CMapHotspotType hotspots = map.GetMapHotspot();
-    for (int i = 0; i < hotspots.GetMapHotspotElementCount(); ++i) {
-        std::unique_ptr<CHotspot> object = LoadMapObject(hotspots.GetMapHotspotElementAt(i), projectPath, owner);
+    for (const CMapHotspotElementType& entry : hotspots.EachMapHotspotElement()) {
+        std::unique_ptr<CHotspot> object = LoadMapObject(entry, projectPath, owner);
         if (object) {
-            object->ReloadResources();
+            object->ReloadResourcesFrom(pictures);
             staged.objects.push_back(std::move(object));
         }
     }
@@ -93,8 +94,7 @@ CLinkMapType SaveLinkMap(const CDrawing& linkMap, const CString& projectPath)
 std::vector<std::unique_ptr<CDrawObject>> LoadProjectLinkMap(const CLinkMapType& linkMap, const CString& projectPath)
 {
     std::vector<std::unique_ptr<CDrawObject>> nodes;
-    for (int i = 0; i < linkMap.GetLinkMapNodeCount(); ++i) {
-        CLinkMapNodeType entry = linkMap.GetLinkMapNodeAt(i);
+    for (const CLinkMapNodeType& entry : linkMap.EachLinkMapNode()) {
         auto node = std::make_unique<CLinkMapNode>();
         CLocationType position = entry.GetPosition();
         node->SetBounds(position.GetX(), position.GetY(), CLinkMapNode::kSize, CLinkMapNode::kSize);

@@ -8,6 +8,7 @@
 
 class CDrawObject;
 class CDrawing;
+class CPictureShare;
 class CTourProject;
 
 // The Map element: MapHotspot with one entry per object of the map drawing
@@ -24,10 +25,11 @@ struct CStagedMap {
 
 // Each entry's kinds present are made in the order image, sound, URL, tour,
 // compass, each numbered before it reads its fields; the one made last is
-// kept and reloads its pictures. The objects are of the project `owner`
-// that they will join. Paths are made absolute against `projectPath`. A
-// missing child throws the binding's exception.
-CStagedMap LoadProjectMap(const CMapType& map, const CString& projectPath, const CTourProject& owner);
+// kept and reloads its pictures from `pictures`. The objects are of the
+// project `owner` that they will join. Paths are made absolute against
+// `projectPath`. A missing child throws the binding's exception.
+CStagedMap LoadProjectMap(const CMapType& map, const CString& projectPath, const CTourProject& owner,
+                          CPictureShare& pictures);
 
 // The LinkMap element: one LinkMapNode per node of the link-map drawing,
 // in drawing order.

@@ -1,5 +1,6 @@
 #include "projectfiles/ProjectReader.h"
 
+#include "pictures/PictureShare.h"
 #include "projectfiles/MapXml.h"
 #include "projectfiles/ProjectFileServices.h"
 #include "projectfiles/PublishOptionsXml.h"
@@ -104,10 +105,12 @@ CFileNotices OpenProject(const CString& path, CTourProject& project, bool addToR
     CProjectRootType root(document.Load(path.str()));
     CStagedProject staged;
     staged.skin = LoadProjectSkin(root.GetSkin(), path);
-    staged.scenes = LoadProjectScenes(root.GetSceneSet(), path, project);
+    // Each distinct hotspot picture is decoded once for the whole file.
+    CPictureShare pictures;
+    staged.scenes = LoadProjectScenes(root.GetSceneSet(), path, project, pictures);
     staged.timeline = LoadProjectTourPaths(root.GetTourPathSet(), path, services.GetTimelineWidth(), project);
     staged.linkMap = LoadProjectLinkMap(root.GetLinkMap(), path);
-    staged.map = LoadProjectMap(root.GetMap(), path, project);
+    staged.map = LoadProjectMap(root.GetMap(), path, project, pictures);
     staged.passwordsRead =
         LoadProjectPublishOptions(root.GetPublishOption(), path, staged.settings, services.GetPasswordCodec());
 

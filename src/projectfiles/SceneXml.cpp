@@ -40,7 +40,8 @@ CString ReadDescription(const CSchemaString& stored)
     }
 }
 
-std::unique_ptr<CSceneRecord> LoadScene(const CSceneType& scene, const CString& projectPath, const CTourProject& owner)
+std::unique_ptr<CSceneRecord> LoadScene(const CSceneType& scene, const CString& projectPath, const CTourProject& owner,
+                                        CPictureShare& pictures)
 {
     auto record = std::make_unique<CSceneRecord>();
     record->imagePath = AbsoluteValue(projectPath, scene.GetFilePath());
@@ -58,12 +59,12 @@ std::unique_ptr<CSceneRecord> LoadScene(const CSceneType& scene, const CString& 
     record->minTilt = scene.GetMinTilt();
 
     CSceneHotspotType hotspots = scene.GetSceneHotspot();
-    for (int i = 0; i < hotspots.GetSceneHotspotElementCount(); ++i) {
+    for (const CSceneHotspotElementType& entry : hotspots.EachSceneHotspotElement()) {
         std::unique_ptr<CHotspot> hotspot =
             ReadHotspotEntry<CSceneImageHotspot, CSceneSoundHotspot, CSceneUrlHotspot, CSceneTourHotspot>(
-                hotspots.GetSceneHotspotElementAt(i), projectPath, owner);
+                entry, projectPath, owner);
         if (hotspot) {
-            hotspot->ReloadResources();
+            hotspot->ReloadResourcesFrom(pictures);
             record->hotspots.Add(std::move(hotspot));
         }
     }
@@ -103,11 +104,11 @@ CSceneType SaveScene(int index, const CTourProject& scenes, const CString& proje
 }
 
 std::vector<std::unique_ptr<CSceneRecord>> LoadProjectScenes(const CSceneSetType& sceneSet, const CString& projectPath,
-                                                             const CTourProject& owner)
+                                                             const CTourProject& owner, CPictureShare& pictures)
 {
     std::vector<std::unique_ptr<CSceneRecord>> scenes;
-    for (int i = 0; i < sceneSet.GetSceneCount(); ++i) {
-        scenes.push_back(LoadScene(sceneSet.GetSceneAt(i), projectPath, owner));
+    for (const CSceneType& scene : sceneSet.EachScene()) {
+        scenes.push_back(LoadScene(scene, projectPath, owner, pictures));
     }
     return scenes;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class CPictureShare;
 class CSceneRecord;
 class CTourProject;
 
@@ -16,7 +17,8 @@ CSceneType SaveScene(int index, const CTourProject& scenes, const CString& proje
 
 // Every Scene of the set as a new record, in file order, with its hotspots
 // (numbered as they are read, of the project `owner` that the records will
-// join) and its paths made absolute against `projectPath`. A missing child
-// throws the binding's exception.
+// join) and its paths made absolute against `projectPath`; the hotspots'
+// pictures come from `pictures`. A missing child throws the binding's
+// exception.
 std::vector<std::unique_ptr<CSceneRecord>> LoadProjectScenes(const CSceneSetType& sceneSet, const CString& projectPath,
-                                                             const CTourProject& owner);
+                                                             const CTourProject& owner, CPictureShare& pictures);

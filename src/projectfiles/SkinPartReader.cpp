@@ -18,6 +18,7 @@
 #include "skin/WindowElement.h"
 #include "surface/Drawing.h"
 #include "xml/SkinControlVisitor.h"
+#include "xml/XmlException.h"
 
 namespace {
 
@@ -128,13 +129,18 @@ CMadeElement ReadEntry(const CSkinElementType& entry, const CSkinPathResolver& r
 
 CStagedSkin ReadSkinPart(const CSkinType& skin, const CSkinPathResolver& check, const CSkinPathResolver& resolve)
 {
-    CStagedSkin staged{skin.GetSkinElementAt(0).GetWindow(), {}, {}};
+    const CChildRange<CSkinElementType> entries = skin.EachSkinElement();
+    auto entry = entries.begin();
+    if (entry == entries.end()) {
+        throw CXmlException("Not found"); // as the indexed lookup of the window entry
+    }
+    CStagedSkin staged{(*entry).GetWindow(), {}, {}};
     // Every child the window needs is read once into a window of no page,
     // so that a missing one fails before anything changes.
     CWindowElement().LoadXml(staged.window, check);
 
-    for (int i = 1; i < skin.GetSkinElementCount(); ++i) {
-        CMadeElement made = ReadEntry(skin.GetSkinElementAt(i), resolve, staged.flags);
+    for (++entry; entry != entries.end(); ++entry) {
+        CMadeElement made = ReadEntry(*entry, resolve, staged.flags);
         if (!made.element)
             continue;
         // Only the element kept counts: the flags describe the skin as made.

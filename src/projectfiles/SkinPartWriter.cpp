@@ -101,8 +101,8 @@ CSkinType BuildSkinPart(const CString& filePath, const CWindowElement& window, c
     CSkinImageCopier copier(filePath, notices);
     CEntryImageCopier entryCopier(copier, keepLinks);
     // Every entry was just written by one element, so it holds one kind.
-    for (int i = 0; i < skin.GetSkinElementCount(); ++i) {
-        VisitEachSkinControl(skin.GetSkinElementAt(i), entryCopier);
+    for (const CSkinElementType& entry : skin.EachSkinElement()) {
+        VisitEachSkinControl(entry, entryCopier);
     }
     return skin;
 }

@@ -104,8 +104,8 @@ CStagedTimeline LoadProjectTourPaths(const CTourPathSetType& pathSet, const CStr
     const CString defaultPath = pathSet.GetDefaultPath();
     const CString slideShow = LoadResString(IDS_SLIDE_SHOW_PATH_NAME);
     const int rowHeight = GetPathRowHeight();
-    for (int i = 0; i < pathSet.GetPathCount(); ++i) {
-        CPathType path = pathSet.GetPathAt(i);
+    int i = 0;
+    for (const CPathType& path : pathSet.EachPath()) {
         auto track = std::make_unique<CPathTrack>();
         track->SetBounds(0, i * rowHeight, timelineWidth, rowHeight);
         track->SetPathName(path.GetPathName());
@@ -117,10 +117,11 @@ CStagedTimeline LoadProjectTourPaths(const CTourPathSetType& pathSet, const CStr
             timeline.specialPath = track.get();
         if (!track->IsLocked())
             track->ToggleLock();
-        for (int k = 0; k < path.GetFrameSetCount(); ++k) {
-            timeline.keyframes.push_back(LoadKeyframe(path.GetFrameSetAt(k), track->GetY(), projectPath, owner));
+        for (const CFrameType& frame : path.EachFrameSet()) {
+            timeline.keyframes.push_back(LoadKeyframe(frame, track->GetY(), projectPath, owner));
         }
         timeline.tracks.push_back(std::move(track));
+        ++i;
     }
     return timeline;
 }

@@ -174,7 +174,7 @@ int CLanguageManager::FindLanguage(const CString& name) const
     return -1;
 }
 
-CString CLanguageManager::FindLibraryForLanguage(int primaryId, int subId) const
+CString CLanguageManager::FindDllForLcid(int primaryId, int subId) const
 {
     for (const auto& entry : m_table) {
         if (entry.primaryId == primaryId && (entry.subId == 0 || entry.subId == subId)) {
@@ -220,7 +220,7 @@ bool CLanguageManager::LoadLanguageForLocale(CLanguageId userLocale)
     int index = ReadStartup();
     CString fileName;
     if (index == -1) {
-        fileName = FindLibraryForLanguage(userLocale.primaryId, userLocale.subId);
+        fileName = FindDllForLcid(userLocale.primaryId, userLocale.subId);
     } else if (index < 0 || index >= GetCount()) {
         fileName = kEnglishLibrary;
     } else {

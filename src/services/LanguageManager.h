@@ -33,7 +33,7 @@ public:
     // The index of the entry of that name, ignoring ASCII case; -1 for none.
     int FindLanguage(const CString& name) const;
     // The library file name of the first entry of that language; English for none.
-    CString FindLibraryForLanguage(int primaryId, int subId) const;
+    CString FindDllForLcid(int primaryId, int subId) const;
 
     int ReadIniInt(const char* key) const;
     int ReadStartup() const { return ReadIniInt("startup"); }

@@ -68,7 +68,12 @@ CString GetPrivateTempFolder()
 
 CString GetTempFileNameQM()
 {
-    std::string pattern = PrivateFolder().Get() + "/QMXXXXXX.tmp";
+    return GetTempFileNameIn(CString(PrivateFolder().Get()));
+}
+
+CString GetTempFileNameIn(const CString& folder)
+{
+    std::string pattern = folder.str() + "/QMXXXXXX.tmp";
     int fd = ::mkostemps(pattern.data(), 4, O_CLOEXEC);
     if (fd < 0)
         throw FileError("Cannot create a temporary file in " + pattern + ": " + std::strerror(errno));

@@ -12,3 +12,7 @@ CString GetPrivateTempFolder();
 // private temporary folder ("QMa1B2c3.tmp"); its full path. Throws FileError
 // when no file can be made.
 CString GetTempFileNameQM();
+
+// The same in `folder` ("folder/QMa1B2c3.tmp"); throws FileError when no
+// file can be made there.
+CString GetTempFileNameIn(const CString& folder);

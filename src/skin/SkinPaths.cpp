@@ -13,5 +13,5 @@ CString RelativeToFile(const CString& file, const CString& path)
 
 CString SceneDisplayName(const CTourProject* project, const CString& imagePath)
 {
-    return project ? project->GetSceneNameByPath(imagePath) : CString();
+    return project ? project->GetScenePath(imagePath) : CString();
 }

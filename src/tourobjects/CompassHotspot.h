@@ -25,6 +25,8 @@ public:
     // The compass picture: the built-in one for the default text, else the
     // file.
     void ReloadResources() override;
+    // The compass has a picture of its own: read as ReloadResources does.
+    void ReloadResourcesFrom(CPictureShare&) override { ReloadResources(); }
     // The compass picture stretched over the box.
     void Draw(CDC& dc) override;
     // The picture's size whatever size is asked for (32 x 32 without a

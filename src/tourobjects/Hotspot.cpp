@@ -36,6 +36,11 @@ void CHotspot::ReloadResources()
     m_picture.LoadFromFile(m_image);
 }
 
+void CHotspot::ReloadResourcesFrom(CPictureShare& share)
+{
+    m_picture.LoadFromFile(m_image, share);
+}
+
 void CHotspot::SetX(int x)
 {
     CDrawObject::SetX(x > 0 ? x : 1);

@@ -32,6 +32,9 @@ public:
     // The picture loads the normal image; an empty or unreadable path leaves
     // none, and the hotspot then draws its own shape.
     void ReloadResources() override;
+    // The same, with the picture taken from `share`, so that hotspots read
+    // together decode each picture file once and share its pixels.
+    virtual void ReloadResourcesFrom(CPictureShare& share);
     // Values below 1 become 1.
     void SetX(int x) override;
     void SetY(int y) override;

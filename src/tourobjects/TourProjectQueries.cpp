@@ -5,7 +5,7 @@
 
 CString SceneNameOf(const CTourProject* project, const CString& imagePath)
 {
-    return project ? project->GetSceneNameByPath(imagePath) : CString();
+    return project ? project->GetScenePath(imagePath) : CString();
 }
 
 std::optional<EProjectionKind> SceneKindOf(const CTourProject* project, const CString& imagePath)

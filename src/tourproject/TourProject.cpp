@@ -2,6 +2,8 @@
 
 #include "pictures/DisplayPicture.h"
 
+#include <utility>
+
 CTourProject::~CTourProject() = default;
 
 CSceneRecord* CTourProject::GetSceneAt(int index)
@@ -36,6 +38,13 @@ void CTourProject::RemoveSceneAt(int index)
     }
 }
 
+void CTourProject::SwapScenes(int first, int second)
+{
+    if (RecordAt(first) && RecordAt(second)) {
+        std::swap(m_scenes[first], m_scenes[second]);
+    }
+}
+
 int CTourProject::FindScene(const CString& key) const
 {
     for (int i = 0; i < GetSceneCount(); ++i) {
@@ -46,7 +55,7 @@ int CTourProject::FindScene(const CString& key) const
     return -1;
 }
 
-CString CTourProject::GetSceneNameByPath(const CString& key) const
+CString CTourProject::GetScenePath(const CString& key) const
 {
     const CSceneRecord* scene = FindSceneRecord(key);
     return scene ? scene->sceneName : CString();

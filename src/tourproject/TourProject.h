@@ -49,6 +49,9 @@ public:
     // Destroys the record, its hotspots with it; nothing outside the array.
     void RemoveSceneAt(int index);
     void RemoveAllScenes() { m_scenes.clear(); }
+    // Exchanges the places of two scenes of the array; nothing when either
+    // index is outside it.
+    void SwapScenes(int first, int second);
 
     // The index of the first scene whose image path equals the key; -1 when
     // none does.
@@ -58,7 +61,7 @@ public:
     CSceneRecord* FindSceneRecord(const CString& key) { return GetSceneAt(FindScene(key)); }
     const CSceneRecord* FindSceneRecord(const CString& key) const { return GetSceneAt(FindScene(key)); }
     // The scene name of the scene with that image path; empty when none.
-    CString GetSceneNameByPath(const CString& key) const;
+    CString GetScenePath(const CString& key) const;
     // The projection kind of the scene with that image path; none when no
     // scene has it.
     std::optional<EProjectionKind> GetSceneKind(const CString& key) const;

@@ -329,12 +329,40 @@ bool CDomNode::IsElementNamed(std::string_view name) const
            std::string_view(reinterpret_cast<const char*>(node->name)) == name;
 }
 
+namespace {
+
+bool MatchesElement(xmlNodePtr node, std::string_view name)
+{
+    return node->type == XML_ELEMENT_NODE && node->ns == nullptr &&
+           std::string_view(reinterpret_cast<const char*>(node->name)) == name;
+}
+
+// The first of node and its following siblings that is an element named so.
+xmlNodePtr FirstMatchFrom(xmlNodePtr node, std::string_view name)
+{
+    while (node != nullptr && !MatchesElement(node, name)) {
+        node = node->next;
+    }
+    return node;
+}
+
+} // namespace
+
+CDomNode CDomNode::FirstChildElement(std::string_view name) const
+{
+    return Related(FirstMatchFrom(Checked()->children, name));
+}
+
+CDomNode CDomNode::NextSiblingElement(std::string_view name) const
+{
+    return Related(FirstMatchFrom(Checked()->next, name));
+}
+
 CDomNode CDomNode::FindChildElement(std::string_view name, int index, int& matchCount) const
 {
     matchCount = 0;
     for (xmlNodePtr child = Checked()->children; child != nullptr; child = child->next) {
-        if (child->type == XML_ELEMENT_NODE && child->ns == nullptr &&
-            std::string_view(reinterpret_cast<const char*>(child->name)) == name) {
+        if (MatchesElement(child, name)) {
             if (matchCount == index) {
                 return Related(child);
             }

@@ -47,6 +47,11 @@ public:
     // there is none, with matchCount set to the number of such children.
     CDomNode FindChildElement(std::string_view name, int index, int& matchCount) const;
     int CountChildElements(std::string_view name) const;
+    // The first child element named so, and the next sibling element named
+    // so: a null handle when there is none. Together they walk the matches
+    // once, where FindChildElement starts from the first child every time.
+    CDomNode FirstChildElement(std::string_view name) const;
+    CDomNode NextSiblingElement(std::string_view name) const;
     // True when this node lies strictly beneath ancestor.
     bool IsInside(const CDomNode& ancestor) const;
 

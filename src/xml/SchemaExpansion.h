@@ -3,6 +3,7 @@
 // The machinery that turns the schema table (SchemaTable.inc) into element
 // classes; see the comment at the top of the table.
 
+#include "xml/ChildRange.h"
 #include "xml/DomNode.h"
 #include "xml/Node.h"
 #include "xml/SchemaBoolean.h"
@@ -23,7 +24,7 @@ using SchemaAddArgument = std::conditional_t<kIsSchemaValueClass<T>, T, T&>;
 
 // The members of the accessor family, as bits.
 enum SchemaAccessor : unsigned {
-    kSchemaCount = 1u << 0,   // int Get<El>Count() const
+    kSchemaCount = 1u << 0,   // int Get<El>Count() const, and CChildRange<T> Each<El>() const
     kSchemaAdd = 1u << 1,     // void Add<El>(value or object&)
     kSchemaInsert = 1u << 2,  // void Insert<El>At(value, int index)
     kSchemaReplace = 1u << 3, // void Replace<El>At(value, int index)
@@ -44,9 +45,10 @@ enum SchemaAccessor : unsigned {
                                              M(GETAT, C, El, T) M(REMOVE, C, El, T)
 #define QM_PATTERN_ReadOnly(M, C, El, T)     M(GETAT, C, El, T) M(GET, C, El, T)
 
-// Member declarations, inside the class.
+// Member declarations, inside the class. A child that can be counted can
+// also be walked once, in order, with Each<El>().
 #define QM_DECLARE_MEMBER(member, C, El, T) QM_DECLARE_##member(El, T)
-#define QM_DECLARE_COUNT(El, T)   int Get##El##Count() const;
+#define QM_DECLARE_COUNT(El, T)   int Get##El##Count() const; CChildRange<T> Each##El() const;
 #define QM_DECLARE_ADD(El, T)     void Add##El(SchemaAddArgument<T> value);
 #define QM_DECLARE_INSERT(El, T)  void Insert##El##At(T value, int index);
 #define QM_DECLARE_REPLACE(El, T) void Replace##El##At(T value, int index);
@@ -57,7 +59,8 @@ enum SchemaAccessor : unsigned {
 // Member definitions, after every class is complete: each is one call of
 // the accessor family in CNode.
 #define QM_DEFINE_MEMBER(member, C, El, T) QM_DEFINE_##member(C, El, T)
-#define QM_DEFINE_COUNT(C, El, T)   inline int C::Get##El##Count() const { return ChildCount(#El); }
+#define QM_DEFINE_COUNT(C, El, T)   inline int C::Get##El##Count() const { return ChildCount(#El); } \
+                                    inline CChildRange<T> C::Each##El() const { return CChildRange<T>(*this, #El); }
 #define QM_DEFINE_ADD(C, El, T)     inline void C::Add##El(SchemaAddArgument<T> value) { AddChild(#El, value); }
 #define QM_DEFINE_INSERT(C, El, T)  inline void C::Insert##El##At(T value, int index) { InsertChildAt(#El, value, index); }
 #define QM_DEFINE_REPLACE(C, El, T) inline void C::Replace##El##At(T value, int index) { ReplaceChildAt(#El, value, index); }

@@ -86,6 +86,40 @@ TEST(DibDrawing, WholeBufferAppearsUprightAtItsPlace)
     EXPECT_EQ(CountColor(empty.dc, CRect(0, 0, 2, 2), CCanvas::kGrey), 4);
 }
 
+// Rows of every length around the four-pixel steps of the vector copy, at
+// even and odd places: each pixel lands once and exactly, the fourth byte
+// of the bitmap's pixels stays as it was, and nothing past the row changes.
+TEST(DibDrawing, RowsOfEveryLengthCopyExactly)
+{
+    for (int width : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 17, 37}) {
+        for (int left : {0, 1, 3}) {
+            SCOPED_TRACE(testing::Message() << "width " << width << " at " << left);
+            const CDibBuffer dib = SampleDib(width, 3);
+            CCanvas canvas(width + 5, 4);
+            cairo_surface_t* surface = canvas.bitmap.GetSurface();
+            cairo_surface_flush(surface);
+            unsigned char* data = cairo_image_surface_get_data(surface);
+            const int stride = cairo_image_surface_get_stride(surface);
+            for (int y = 0; y < 4; ++y) {
+                for (int x = 0; x < width + 5; ++x) {
+                    data[y * stride + x * 4 + 3] = static_cast<unsigned char>(x * 7 + y);
+                }
+            }
+            cairo_surface_mark_dirty(surface);
+            canvas.dc.DrawDib(dib, left, 1);
+            cairo_surface_flush(surface);
+            for (int y = 0; y < 4; ++y) {
+                for (int x = 0; x < width + 5; ++x) {
+                    const bool inside = x >= left && x < left + width && y >= 1;
+                    ASSERT_EQ(canvas.dc.GetPixel(x, y), inside ? Sample(x - left, y - 1) : CCanvas::kGrey)
+                        << x << "," << y;
+                    ASSERT_EQ(data[y * stride + x * 4 + 3], static_cast<unsigned char>(x * 7 + y)) << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 TEST(DibDrawing, PartStartsAtTheSourceOffsetAndStaysInItsRectangle)
 {
     const CDibBuffer dib = SampleDib(4, 3);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -68,7 +69,7 @@ TEST(AngularRenderer, CentrePixelSamplesThePanAndTiltDirection)
         const double pan = renderer->GetPan();
         const double tilt = renderer->GetTilt();
         const double f = 50.5 / std::tan(renderer->GetFov() / 2.0);
-        const double x = 49 - 50.5; // left of the middle column, which the mirrored half writes
+        const double x = 49 - 50.0; // left of the middle column, whose ray looks straight on
         const double v = 40.5 - 40;
         const double z = f * std::cos(tilt) + v * std::sin(tilt);
         const double up = f * std::sin(tilt) - v * std::cos(tilt);
@@ -170,6 +171,112 @@ TEST(AngularRenderer, EdgesOfThePictureAreSampledInside)
                 }
             }
         }
+    }
+}
+
+// A picture whose blue channel climbs and falls by 8 per column, so that a
+// view one ray off in either half shows in that half's colours.
+CDibBuffer MakeSteepPicture(int width, int height)
+{
+    CDibBuffer picture(width, height);
+    for (int row = 0; row < height; ++row) {
+        std::uint8_t* pixel = picture.BufferRow(row);
+        for (int column = 0; column < width; ++column) {
+            const int phase = column % 64;
+            pixel[0] = static_cast<std::uint8_t>(phase < 32 ? phase * 8 : (64 - phase) * 8 - 1);
+            pixel[1] = static_cast<std::uint8_t>(20 + 215 * row / (height - 1));
+            pixel[2] = 100;
+            pixel += 3;
+        }
+    }
+    return picture;
+}
+
+// Bilinear sampling in double precision at a continuous source position.
+double SampleReference(const CDibBuffer& source, double column, double row, int channel)
+{
+    const int w = source.Width();
+    const int h = source.Height();
+    row = std::clamp(row, 0.0, h - 1.0);
+    const double c = std::floor(column);
+    const double r = std::floor(row);
+    const int c0 = (static_cast<int>(c) % w + w) % w;
+    const int c1 = (c0 + 1) % w;
+    const int r0 = static_cast<int>(r);
+    const int r1 = std::min(r0 + 1, h - 1);
+    const double fx = column - c;
+    const double fy = row - r;
+    const auto at = [&](int x, int y) { return static_cast<double>(PixelAt(source, x, y)[channel]); };
+    const double top = at(c0, r0) + (at(c1, r0) - at(c0, r0)) * fx;
+    const double bottom = at(c0, r1) + (at(c1, r1) - at(c0, r1)) * fx;
+    return top + (bottom - top) * fy;
+}
+
+// Every output pixel against its ray worked out in double precision, with
+// rays symmetric about the view's middle: the computed left half and the
+// mirrored right half both within 2 of the reference in every channel, for
+// even and odd view widths.
+TEST(AngularRenderer, BothHalvesMatchADoublePrecisionReference)
+{
+    struct Case {
+        EProjectionKind kind;
+        int viewWidth;
+        float fovDegrees;
+        float tiltDegrees;
+    };
+    const Case cases[] = {
+        {EProjectionKind::Sphere, 160, 90, 0},    {EProjectionKind::Sphere, 161, 90, 30},
+        {EProjectionKind::Sphere, 160, 60, -20},  {EProjectionKind::Cylinder, 160, 90, 0},
+        {EProjectionKind::Cylinder, 161, 60, 10},
+    };
+    constexpr int kW = 512;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << FileValue(c.kind) << " width " << c.viewWidth << " fov "
+                                        << c.fovDegrees << " tilt " << c.tiltDegrees);
+        const int sourceHeight = c.kind == EProjectionKind::Sphere ? kW / 2 : kW / 4;
+        const CDibBuffer source = MakeSteepPicture(kW, sourceHeight);
+        std::unique_ptr<CAngularRenderer> renderer;
+        if (c.kind == EProjectionKind::Sphere) {
+            renderer = std::make_unique<CSphereRenderer>();
+        } else {
+            renderer = std::make_unique<CCylinderRenderer>();
+        }
+        auto scene = MakeScene(c.kind, source.Clone());
+        scene->SetInitialFov(c.fovDegrees);
+        scene->SetInitialTilt(c.tiltDegrees);
+        scene->SetInitialPan(35);
+        renderer->SetScene(std::move(scene));
+        constexpr int kViewHeight = 90;
+        CDibBuffer output(c.viewWidth, kViewHeight);
+        renderer->Resize(&output);
+        ASSERT_TRUE(renderer->Draw());
+
+        const double pan = renderer->GetPan();
+        const double tilt = renderer->GetTilt();
+        const double f = c.viewWidth / 2.0 / std::tan(renderer->GetFov() / 2.0);
+        int worst[2] = {0, 0}; // left half, right half
+        for (int i = 0; i < kViewHeight; ++i) {
+            const double v = kViewHeight / 2.0 - i;
+            const double z = f * std::cos(tilt) + v * std::sin(tilt);
+            const double up = f * std::sin(tilt) - v * std::cos(tilt);
+            for (int j = 0; j < c.viewWidth; ++j) {
+                const double x = j - (c.viewWidth - 1) / 2.0;
+                const double across = std::sqrt(x * x + z * z);
+                const double column = (pan + std::atan2(x, z)) * kW / (2 * M_PI);
+                const double row = c.kind == EProjectionKind::Sphere
+                                       ? (M_PI / 2 + std::atan2(up, across)) * sourceHeight / M_PI
+                                       : sourceHeight / 2 + kW / (2 * M_PI) * up / across;
+                for (int k = 0; k < 3; ++k) {
+                    const double expected = SampleReference(source, column, row, k);
+                    const int difference =
+                        static_cast<int>(std::lround(std::fabs(PixelAt(output, j, i)[k] - expected)));
+                    int& half = worst[2 * j < c.viewWidth ? 0 : 1];
+                    half = std::max(half, difference);
+                }
+            }
+        }
+        EXPECT_LE(worst[0], 2) << "left half";
+        EXPECT_LE(worst[1], 2) << "right half";
     }
 }
 

@@ -66,6 +66,23 @@ TEST_F(PictureTest, LoadsAFileIntoTwentyFourBitPixels)
     EXPECT_EQ(fromBuffer.GetPixelSize(), CSize(5, 3));
 }
 
+// The held buffer is handed over: the same pixels as a copy, and the
+// picture holds none afterwards.
+TEST_F(PictureTest, TakeHandsTheBufferOverAndHoldsNone)
+{
+    const CDibBuffer source = MakeDib(5, 3, [](int x, int y) { return RGB(40 * x, 80 * y, 7); });
+    CPicture picture;
+    ASSERT_TRUE(picture.LoadFromFile(WriteBmp("small.bmp", source)));
+    const CDibBuffer copy = picture.GetBmpData();
+    const CDibBuffer taken = picture.TakeBmpData();
+    ASSERT_EQ(taken.SizeInBytes(), source.SizeInBytes());
+    EXPECT_EQ(0, std::memcmp(taken.Bits(), copy.Bits(), copy.SizeInBytes()));
+    EXPECT_NE(taken.Bits(), copy.Bits());
+    EXPECT_FALSE(picture.IsLoaded());
+    EXPECT_EQ(picture.GetPixelSize(), CSize(0, 0));
+    EXPECT_TRUE(picture.TakeBmpData().IsEmpty());
+}
+
 TEST_F(PictureTest, TransparentPixelsComeOutAsOnBlack)
 {
     CPicture picture;

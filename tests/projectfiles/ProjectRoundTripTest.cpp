@@ -222,3 +222,23 @@ TEST_F(ProjectRoundTripTest, TheObjectsReadBelongToTheProjectOpened)
     }
     EXPECT_GT(bound, 1);
 }
+
+// Hotspots of a scene and of the map that show the same picture file share
+// one decoded picture once the project is open.
+TEST_F(ProjectRoundTripTest, HotspotsShowingOnePictureShareItsPixels)
+{
+    f.FillEverything();
+    const std::string path = f.Tour("shared.vtp");
+    ASSERT_TRUE(SaveProject(CString(path), f.project, false, true, *f.services).IsEmpty());
+    ReopenedProject reopened(f.folder);
+    ASSERT_TRUE(OpenProject(CString(path), reopened.project, false, *reopened.services).IsEmpty());
+
+    const auto* inScene = dynamic_cast<const CHotspot*>(reopened.project.GetSceneAt(0)->hotspots.GetAt(0));
+    const auto* onMap = dynamic_cast<const CHotspot*>(reopened.project.GetMapDrawing().GetAt(1));
+    ASSERT_NE(inScene, nullptr);
+    ASSERT_NE(onMap, nullptr);
+    ASSERT_EQ(inScene->GetImagePath(), f.MediaPath("spot.png"));
+    ASSERT_EQ(onMap->GetImagePath(), f.MediaPath("spot.png"));
+    EXPECT_TRUE(inScene->GetPicture().IsLoaded());
+    EXPECT_TRUE(inScene->GetPicture().SharesPixelsWith(onMap->GetPicture()));
+}

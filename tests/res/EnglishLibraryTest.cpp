@@ -98,8 +98,10 @@ TEST_F(EnglishLibraryTest, HoldsEveryResourceTheIdHeadersName)
         const int id = numeric ? std::stoi(row.id) : 0;
         bool found = false;
         if (row.kind == "string") {
+            // The maker's web address is shipped empty: the help page opens instead.
+            const bool mayBeEmpty = row.constant == "IDS_HOME_PAGE_ADDRESS";
             const CString* text = English().FindString(id);
-            found = text && !text->IsEmpty();
+            found = text && (!text->IsEmpty() || mayBeEmpty);
         } else if (row.kind == "dialog") {
             found = English().FindDialog(id) != nullptr;
         } else if (row.kind == "menu-or-toolbar") {

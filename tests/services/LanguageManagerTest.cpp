@@ -102,7 +102,7 @@ TEST(UserLocale, LocaleNamesMapToLanguageIds)
         CLanguageId id = LanguageIdFromLocale(c.locale);
         EXPECT_EQ(id.primaryId, c.primary) << c.locale;
         EXPECT_EQ(id.subId, c.sub) << c.locale;
-        EXPECT_EQ(manager.FindLibraryForLanguage(id.primaryId, id.subId), c.library) << c.locale;
+        EXPECT_EQ(manager.FindDllForLcid(id.primaryId, id.subId), c.library) << c.locale;
     }
     EXPECT_EQ(manager.FindLanguage("german"), 47);
     EXPECT_EQ(manager.FindLanguage("ENGLISH"), 33);

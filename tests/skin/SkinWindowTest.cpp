@@ -99,7 +99,7 @@ TEST_F(SkinWindowTest, EachSkinsElementsNameTheScenesAndPathsOfItsOwnProject)
         image.SetSkinWindow(&skin->window);
         image.SetAction(CSkinAction{EActionKind::PanoramaScene, "", "/tour/hall.jpg", 0});
         image.FillProperties();
-        EXPECT_EQ(panel.Find(IDS_IMAGESET_ACTION)->GetTextValue(), skin->project.GetSceneNameByPath("/tour/hall.jpg"));
+        EXPECT_EQ(panel.Find(IDS_IMAGESET_ACTION)->GetTextValue(), skin->project.GetScenePath("/tour/hall.jpg"));
 
         CButtonSetElement button;
         button.SetSkinWindow(&skin->window);

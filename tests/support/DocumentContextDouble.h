@@ -2,22 +2,31 @@
 
 // A document context over doubles, for the code that the workspace hands
 // one: a project of the test's own, a main window without extra room, fixed
-// folders, the command checks, a visitor that answers true, and a skin
+// folders, the command checks, the application's commands over recorded
+// page operations, a visitor that answers true, and a skin
 // window on a 400 x 300 canvas whose design view draws `skinDrawing`. The
-// page operations of the file services do nothing.
+// page operations of the file services do nothing; the skin flags are
+// kept, and a test may give the files a recent-files list, a password
+// codec and a help page of its own.
+#include "editing/CommandTable.h"
 #include "editing/DocumentContext.h"
 #include "projectfiles/ProjectFileServices.h"
+#include "projectfiles/SkinElementFlags.h"
 #include "services/CommandChecks.h"
 #include "services/FolderServices.h"
 #include "services/MainWindowServices.h"
 #include "services/PasswordCodec.h"
+#include "services/RecordingLauncher.h"
 #include "skin/WindowElement.h"
 #include "surface/DefaultVisitor.h"
 #include "surface/DesignSurface.h"
 #include "surface/DesignView.h"
 #include "surface/Drawing.h"
+#include "tests/support/EditorPagesRecorder.h"
 #include "tests/support/SizeOnlyCanvas.h"
 #include "tourproject/TourProject.h"
+
+#include <memory>
 
 class CDocumentContextDouble {
 public:
@@ -51,7 +60,9 @@ public:
         CString GetProjectFolder() const override { return "/tmp"; }
         CString GetSkinFolder() const override { return "/tmp"; }
         CString GetOutputFolder() const override { return "/tmp"; }
-        CString GetHelpFile() const override { return {}; }
+        CString GetHelpFile() const override { return helpFile; }
+
+        CString helpFile;
     };
 
     class CFiles : public CProjectFileServices {
@@ -59,9 +70,13 @@ public:
         CWindowElement& GetSkinWindow() override { return window; }
         CString GetMapFilePath() const override { return {}; }
         int GetTimelineWidth() const override { return 0; }
-        CPasswordCodec& GetPasswordCodec() override { return codec; }
+        CPasswordCodec& GetPasswordCodec() override { return otherCodec ? *otherCodec : codec; }
+        CString GetRecentFilesPath() const override
+        {
+            return configPath.IsEmpty() ? CProjectFileServices::GetRecentFilesPath() : configPath;
+        }
         void ClearSkinSelection() override {}
-        void SetSkinElementFlags(const CSkinElementFlags&) override {}
+        void SetSkinElementFlags(const CSkinElementFlags& value) override { flags = value; }
         void ReleaseProjectObjects() override {}
         void ResetTimeline(CDrawing&) override {}
         void SetSpecialPath(CPathTrack*) override {}
@@ -73,6 +88,9 @@ public:
 
         CWindowElement window;
         CPasswordCodec codec{"/nonexistent"};
+        std::unique_ptr<CPasswordCodec> otherCodec;
+        CString configPath;
+        CSkinElementFlags flags;
     };
 
     CTourProject project;
@@ -81,7 +99,12 @@ public:
     CCommandChecks checks;
     CDefaultVisitor visitor;
     CFiles files;
-    CDocumentContext context{project, mainWindow, folders, checks, visitor, files};
+    // The application's commands over recorded page operations: what a page
+    // asks of them after a placement.
+    CEditorPagesRecorder pages;
+    CRecordingLauncher launcher;
+    CCommandTable commands{checks, project, pages, launcher, folders};
+    CDocumentContext context{project, mainWindow, folders, checks, visitor, files, &commands};
 
     CDrawing skinDrawing;
     CSizeOnlyCanvas skinCanvas;

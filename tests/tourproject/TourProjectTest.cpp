@@ -71,8 +71,8 @@ TEST(TourProjectTest, ScenesAreFoundByTheirExactImagePath)
     EXPECT_EQ(project.FindScene("Hall"), -1);
     EXPECT_TRUE(project.HasScene("/tour/A.jpg"));
     EXPECT_FALSE(project.HasScene("/tour/b.jpg"));
-    EXPECT_EQ(project.GetSceneNameByPath("/tour/A.jpg"), "Garden");
-    EXPECT_EQ(project.GetSceneNameByPath("/tour/b.jpg"), "");
+    EXPECT_EQ(project.GetScenePath("/tour/A.jpg"), "Garden");
+    EXPECT_EQ(project.GetScenePath("/tour/b.jpg"), "");
     EXPECT_EQ(project.GetSceneKind("/tour/a.jpg"), EProjectionKind::Cylinder);
     EXPECT_EQ(project.GetSceneKind("/tour/b.jpg"), std::nullopt);
 }
@@ -83,7 +83,7 @@ TEST(TourProjectTest, TheFirstOfTwoScenesWithOnePathIsFound)
     AddScene(project, "/tour/a.jpg", "First");
     AddScene(project, "/tour/a.jpg", "Second");
     EXPECT_EQ(project.FindScene("/tour/a.jpg"), 0);
-    EXPECT_EQ(project.GetSceneNameByPath("/tour/a.jpg"), "First");
+    EXPECT_EQ(project.GetScenePath("/tour/a.jpg"), "First");
 }
 
 TEST(TourProjectTest, OnlyTheHotspotDrawingsOfScenesAreSceneDrawings)
@@ -114,6 +114,22 @@ TEST(TourProjectTest, TheSceneArrayInsertsAndRemovesInPlace)
     const CTourProject& reader = project;
     EXPECT_EQ(reader.GetSceneAt(0), project.GetSceneAt(0));
     EXPECT_EQ(reader.GetSceneAt(2), nullptr);
+}
+
+TEST(TourProjectTest, SwappingMovesTheRecordsThemselves)
+{
+    CTourProject project;
+    CSceneRecord* a = AddScene(project, "/a.jpg", "A");
+    CSceneRecord* b = AddScene(project, "/b.jpg", "B");
+    CSceneRecord* c = AddScene(project, "/c.jpg", "C");
+    project.SwapScenes(2, 0);
+    EXPECT_EQ(project.GetSceneAt(0), c);
+    EXPECT_EQ(project.GetSceneAt(1), b);
+    EXPECT_EQ(project.GetSceneAt(2), a);
+    project.SwapScenes(1, 3); // outside: nothing
+    project.SwapScenes(-1, 1);
+    EXPECT_EQ(project.GetSceneAt(1), b);
+    EXPECT_EQ(project.FindScene("/a.jpg"), 2);
 }
 
 // A project read through a const reference hands out its records read-only.

@@ -3,8 +3,8 @@
 #include "editing/DocumentContext.h"
 #include "editing/SkinObjectSelector.h"
 #include "editing/SkinTools.h"
+#include "editing/ToolSelector.h"
 #include "layout/ExtraRoom.h"
-#include "services/CommandChecks.h"
 #include "services/CommandIds.h"
 #include "services/WindowEdge.h"
 #include "tourproject/TourProject.h"
@@ -139,8 +139,10 @@ void CSkinPage::PlaceWith(CDrawObject* prototype)
 
 void CSkinPage::OnPlacementDone()
 {
-    GetContext().GetCommandChecks().Choose(ID_SKIN_SELECT_TOOL);
-    SelectTool();
+    // The application's return to the select tool: its flag, then this
+    // page's SelectTool.
+    if (CToolSelector* tools = GetContext().GetToolSelector())
+        tools->SelectSkinTool();
 }
 
 void CSkinPage::ResetSelection()

@@ -6,15 +6,12 @@
 #include <functional>
 #include <initializer_list>
 
-// How a page's tool commands act on their check flags: a view mode runs
-// only when its flag of the pair was clear; a tool first becomes the only
-// checked tool of its set, then runs. Update handlers check by the flag
-// and enable by `enabled`.
+// How a page's tool commands act on their check flags: a tool first
+// becomes the only checked tool of its set, then runs. Update handlers
+// check by the flag and enable by `enabled`.
 template <class Page>
 struct CToolCommand {
-    enum class EKind { ViewMode, Tool };
     int id;
-    EKind kind;
     void (Page::*run)();
 };
 
@@ -28,14 +25,7 @@ void RegisterToolCommands(CCommandMap& commands, const std::function<Page*()>& p
             if (!target) {
                 return;
             }
-            CCommandChecks& checks = target->GetContext().GetCommandChecks();
-            if (command.kind == CToolCommand<Page>::EKind::ViewMode) {
-                if (checks.Choose(command.id)) {
-                    (target->*command.run)();
-                }
-                return;
-            }
-            checks.Choose(command.id);
+            target->GetContext().GetCommandChecks().Choose(command.id);
             (target->*command.run)();
         });
         commands.OnUpdate(command.id, [page, command, enabled](CCmdUI& ui) {

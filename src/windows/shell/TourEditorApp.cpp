@@ -1,19 +1,27 @@
 #include "windows/shell/TourEditorApp.h"
 
 #include "base/ShellPath.h"
+#include "editing/FileDialogRequest.h"
+#include "res/ResourceLibrary.h"
 #include "services/ApplicationServices.h"
 #include "services/CommandIds.h"
 #include "services/PasswordCodec.h"
+#include "services/PathUtilities.h"
 #include "services/StartupChecks.h"
 #include "tourobjects/SceneViewData.h"
 #include "tourobjects/TourObjectServices.h"
+#include "ui/FileDialog.h"
+#include "windows/common/AboutDlg.h"
 #include "windows/pages/HotspotToolCommands.h"
 #include "windows/pages/MapToolCommands.h"
+#include "windows/pages/PathCursorCallback.h"
+#include "windows/pages/SkinFileDlg.h"
 #include "windows/pages/SkinToolCommands.h"
 #include "windows/publish/PublishRunner.h"
+#include "windows/shell/CommandTableRegistration.h"
 #include "windows/shell/LanguageSubMenu.h"
 #include "windows/shell/MainFrame.h"
-#include "windows/shell/PageCommands.h"
+#include "windows/shell/NewProjectWizard.h"
 #include "windows/shell/ShellResourceIds.h"
 #include "windows/shell/SplashWnd.h"
 #include "windows/shell/WorkspaceDlg.h"
@@ -22,6 +30,7 @@
 #include <wx/display.h>
 #include <wx/init.h>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace {
@@ -36,8 +45,9 @@ CRect WorkArea()
 
 } // namespace
 
-CTourEditorApp::CTourEditorApp()
-    : m_sceneViewer(CPanoViewerWndFactory::Instance()),
+CTourEditorApp::CTourEditorApp(CString programFolder)
+    : m_programFolder(std::move(programFolder)),
+      m_sceneViewer(CPanoViewerWndFactory::Instance()),
       m_pathViewer(CPanoViewerWndFactory::Instance()),
       m_viewerHolder(CPanoViewerWndFactory::Instance())
 {
@@ -58,15 +68,32 @@ CTourEditorApp* CTourEditorApp::Get()
 
 void CTourEditorApp::RegisterCommands()
 {
+    Commands().On(ID_FILE_NEW, [this] { OnFileNew(); });
+    Commands().On(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    Commands().On(ID_FILE_SAVE, [this] { OnFileSave(); });
+    Commands().On(ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); });
+    Commands().On(ID_OPEN_SKIN, [this] { OnOpenSkin(); });
+    Commands().On(ID_SAVE_SKIN_AS, [this] { OnSaveSkinAs(); });
     Commands().On(ID_APP_EXIT, [this] { OnAppExit(); });
+    Commands().On(ID_APP_ABOUT, [this] { OnAppAbout(); });
     Commands().On(ID_PREVIEW, [this] { OnPreview(); });
-    RegisterPageCommands(
-        Commands(), m_commandChecks, [this] { return m_workspace; }, [this] { return HasScenes(); });
-    RegisterMapToolCommands(Commands(), [this] { return m_workspace ? &m_workspace->GetMapPage() : nullptr; });
-    RegisterHotspotToolCommands(Commands(), [this] { return m_workspace ? &m_workspace->GetHotspotPage() : nullptr; });
+    RegisterCommandTable(Commands(), m_commandTable);
+    RegisterMapToolCommands(Commands(), [this] { return GetMapPage(); });
+    RegisterHotspotToolCommands(Commands(), [this] { return GetHotspotPage(); });
     RegisterSkinToolCommands(
         Commands(), m_commandChecks, [this] { return m_workspace ? &m_workspace->GetSkinPage() : nullptr; },
         [this] { return m_skinElementFlags; });
+}
+
+void CTourEditorApp::SetWorkspace(CWorkspaceDlg* workspace)
+{
+    m_pathViewer.ClearPathCursor();
+    m_pathCursorCallback.reset();
+    m_workspace = workspace;
+    if (workspace) {
+        m_pathCursorCallback = std::make_unique<CPathCursorCallback>(workspace->GetTourPathPage());
+        m_pathViewer.SetPathCursorListener(m_pathCursorCallback.get());
+    }
 }
 
 void CTourEditorApp::WireViewers()
@@ -96,7 +123,6 @@ bool CTourEditorApp::InitInstance()
 {
     SetMessageBoxPresenter(&m_presenter);
     InitFolders();
-    m_hasFile = false;
     // Without libsodium there is no codec to give; the controller then
     // tries to make its own when a run needs a password.
     try {
@@ -129,14 +155,28 @@ bool CTourEditorApp::InitInstance()
     m_mainFrame->ShowWindow(SW_SHOWMAXIMIZED);
     m_mainFrame->UpdateWindow();
 
-    // The new-project wizard runs here once it exists; until then start-up
-    // goes on as if it had brought a project about.
-    SetTitle(PathStripPath(m_projectPath));
+    // The wizard's project goes into the workspace's pages.
+    if (!WaitForWorkspace() || !RunNewProjectWizard(false)) {
+        m_mainFrame->DestroyWindow();
+        return false;
+    }
+    SetTitle(GetFileNamePart(GetProjectPath()));
     if (!BuildLanguageMenu()) {
         m_mainFrame->DestroyWindow();
         return false;
     }
     return true;
+}
+
+bool CTourEditorApp::WaitForWorkspace()
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!(m_workspace && m_workspace->HasWindow()) && m_mainFrame->HasWindow() &&
+           std::chrono::steady_clock::now() < end) {
+        Yield(true);
+        ProcessPendingEvents();
+    }
+    return m_workspace && m_workspace->HasWindow();
 }
 
 bool CTourEditorApp::CreateMainFrame()
@@ -179,7 +219,7 @@ void CTourEditorApp::ReleaseServices()
     m_publishController.WaitForRun();
     m_publishController.SetStatusListener(nullptr);
     SetMainWnd(nullptr);
-    m_workspace = nullptr;
+    SetWorkspace(nullptr);
     m_mainFrame.reset();
     SetMainWindowServices(nullptr);
     SetResourceSource(nullptr);
@@ -190,12 +230,22 @@ int CTourEditorApp::FilterEvent(wxEvent& event)
 {
     if (CSplashWnd::PreTranslateAppMessage(event))
         return Event_Processed;
+    if (m_workspace && event.GetEventType() == wxEVT_KEY_UP) {
+        const int key = static_cast<wxKeyEvent&>(event).GetKeyCode();
+        if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && m_pages.IsPageVisible(CEditorPages::kTourPathPage))
+            m_pages.TourPathPlaySelected();
+    }
     return CWinApp::FilterEvent(event);
 }
 
 void CTourEditorApp::InitFolders()
 {
-    m_folders = CProgramFolders::FromProgramFolder(CProgramFolders::RunningProgramFolder());
+    m_folders = CProgramFolders::FromProgramFolder(m_programFolder);
+}
+
+CString CTourEditorApp::GetRecentFilesPath() const
+{
+    return JoinPath(m_folders.program.IsEmpty() ? m_programFolder : m_folders.program, "config.xml");
 }
 
 void CTourEditorApp::SetTitle(const CString& name)
@@ -204,9 +254,93 @@ void CTourEditorApp::SetTitle(const CString& name)
         m_mainFrame->SetWindowText(MakeWindowTitle(name));
 }
 
+CSkinPage* CTourEditorApp::GetSkinPage()
+{
+    return m_workspace ? &m_workspace->GetSkinPage() : nullptr;
+}
+
+CSceneViewPage* CTourEditorApp::GetSceneViewPage()
+{
+    return m_workspace ? &m_workspace->GetSceneViewPage() : nullptr;
+}
+
+CTourPathPage* CTourEditorApp::GetTourPathPage()
+{
+    return m_workspace ? &m_workspace->GetTourPathPage() : nullptr;
+}
+
+CHotspotPage* CTourEditorApp::GetHotspotPage()
+{
+    return m_workspace ? &m_workspace->GetHotspotPage() : nullptr;
+}
+
+CMapPage* CTourEditorApp::GetMapPage()
+{
+    return m_workspace ? &m_workspace->GetMapPage() : nullptr;
+}
+
+CSceneListPage* CTourEditorApp::GetSceneListPage()
+{
+    return m_workspace ? &m_workspace->GetSceneListPage() : nullptr;
+}
+
+void CTourEditorApp::RunFileCommand(void (CProjectFileCommands::*command)())
+{
+    if (m_workspace)
+        (m_fileCommands.*command)();
+}
+
+void CTourEditorApp::OnFileNew()
+{
+    RunFileCommand(&CProjectFileCommands::OnFileNew);
+}
+
+void CTourEditorApp::OnFileOpen()
+{
+    RunFileCommand(&CProjectFileCommands::OnFileOpen);
+}
+
+void CTourEditorApp::OnFileSave()
+{
+    RunFileCommand(&CProjectFileCommands::OnFileSave);
+}
+
+void CTourEditorApp::OnFileSaveAs()
+{
+    RunFileCommand(&CProjectFileCommands::OnFileSaveAs);
+}
+
+void CTourEditorApp::OnOpenSkin()
+{
+    RunFileCommand(&CProjectFileCommands::OnOpenSkin);
+}
+
+void CTourEditorApp::OnSaveSkinAs()
+{
+    RunFileCommand(&CProjectFileCommands::OnSaveSkinAs);
+}
+
+bool CTourEditorApp::RunNewProjectWizard(bool fromCommand)
+{
+    return m_workspace && m_fileCommands.RunNewProjectWizard(fromCommand);
+}
+
 bool CTourEditorApp::PromptSaveChanges()
 {
-    return !m_publishRunning;
+    if (m_publishRunning)
+        return false;
+    // Without a workspace nothing can have been edited.
+    return !m_workspace || m_fileCommands.PromptSaveChanges();
+}
+
+bool CTourEditorApp::SaveProjectAs(bool pathKnown)
+{
+    return m_workspace && m_fileCommands.SaveProjectAs(pathKnown);
+}
+
+bool CTourEditorApp::IsProjectModified()
+{
+    return m_workspace && m_fileCommands.IsProjectModified();
 }
 
 bool CTourEditorApp::RunPublishJob(bool publish)
@@ -239,6 +373,51 @@ void CTourEditorApp::CloseMainWindow()
 {
     if (m_mainFrame)
         m_mainFrame->CloseFrame();
+}
+
+void CTourEditorApp::OnAppAbout()
+{
+    CAboutDlg about(m_mainFrame.get());
+    about.DoModal();
+}
+
+CString CTourEditorApp::AskFilePath(const CFileDialogRequest& request)
+{
+    // Skin files open with the preview of their snapshot.
+    const unsigned flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    std::unique_ptr<CFileDialog> dialog;
+    if (request.open && request.files == CFileDialogRequest::EFiles::Skin) {
+        dialog =
+            std::make_unique<CSkinFileDlg>(true, CString(), CString(), flags, request.GetFilter(), m_mainFrame.get());
+    } else {
+        dialog = std::make_unique<CFileDialog>(request.open, CString(), CString(), flags, request.GetFilter(),
+                                               m_mainFrame.get());
+    }
+    if (request.titleId != 0)
+        dialog->SetTitle(LoadResString(request.titleId));
+    dialog->SetInitialFolder(request.folder);
+    return dialog->DoModal() == IDOK ? dialog->GetPathName() : CString();
+}
+
+CNewProjectChoice CTourEditorApp::RunWizard(bool fromCommand)
+{
+    CNewProjectWizard wizard(*this, m_mainFrame.get());
+    wizard.SetLaunchMode(fromCommand ? CNewProjectWizard::kFromCommand : CNewProjectWizard::kAtStartup);
+    const int result = wizard.DoModal();
+    CNewProjectChoice choice = wizard.GetChoice();
+    if (result != IDOK)
+        choice.way = CNewProjectChoice::EWay::None;
+    return choice;
+}
+
+CProjectFileServices& CTourEditorApp::GetFileServices()
+{
+    return *m_workspace;
+}
+
+CWorkspaceSync& CTourEditorApp::GetWorkspaceSync()
+{
+    return *m_workspace;
 }
 
 CWnd* CTourEditorApp::GetMainWindow()

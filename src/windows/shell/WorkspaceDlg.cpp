@@ -1,6 +1,7 @@
 #include "windows/shell/WorkspaceDlg.h"
 
 #include "editing/DocumentOwner.h"
+#include "editing/NoScene.h"
 #include "layout/ExtraRoom.h"
 #include "windows/shell/ShellResourceIds.h"
 #include "windows/shell/WindowEdges.h"
@@ -9,9 +10,9 @@ CWorkspaceDlg::CWorkspaceDlg(CDocumentOwner& owner)
     : CDialog(IDD_WORKSPACE),
       m_owner(owner),
       m_context(owner.GetProject(), owner.GetMainWindowServices(), owner.GetFolderServices(), owner.GetCommandChecks(),
-                owner.GetVisitor(), *this),
+                owner.GetVisitor(), *this, &owner.GetToolSelector()),
       m_skinPage(m_context),
-      m_sceneViewPage(m_context),
+      m_sceneViewPage(m_context, owner.GetSceneViewer()),
       m_tourPathPage(m_context, owner.GetPathViewer(), owner.GetViewerHolder()),
       m_mapPage(m_context),
       m_hotspotPage(m_context),
@@ -19,11 +20,17 @@ CWorkspaceDlg::CWorkspaceDlg(CDocumentOwner& owner)
       m_publishPage(m_context),
       m_sceneListPage(m_context)
 {
+    m_sceneListPage.SetScenePages(this);
 }
 
 CPasswordCodec& CWorkspaceDlg::GetPasswordCodec()
 {
     return m_owner.GetPasswordCodec();
+}
+
+CString CWorkspaceDlg::GetRecentFilesPath() const
+{
+    return m_owner.GetRecentFilesPath();
 }
 
 void CWorkspaceDlg::SetSkinElementFlags(const CSkinElementFlags& flags)
@@ -86,39 +93,25 @@ int CWorkspaceDlg::GetVisiblePage()
     return 0;
 }
 
-CString CWorkspaceDlg::CarriedScene()
+void CWorkspaceDlg::MarkScenePanesStale()
 {
-    if (m_hotspotPage.IsWindowVisible() || m_lastScenePage == 3)
-        return m_hotspotPage.GetCurrentSceneName();
-    return {};
+    m_sceneViewPage.GetScenePane().EnableSelectionNotify();
+    m_tourPathPage.GetSceneListPane().EnableSelectionNotify();
+    m_hotspotPage.GetSceneListPane().EnableSelectionNotify();
 }
 
-void CWorkspaceDlg::SwitchToPage(int page)
+void CWorkspaceDlg::ReleaseProjectObjects()
 {
-    const CString carried = CarriedScene();
-    CDialog* target = GetPage(page);
-    if (!target || target->IsWindowVisible())
-        return;
-    if (m_previewPage.IsWindowVisible())
-        m_previewPage.CloseBrowser();
-    HideAllPages();
-    if (page == kHotspotPage)
-        m_hotspotPage.PrepareToShow(carried);
-    if (page == kTourPathPage)
-        m_tourPathPage.PrepareToShow();
-    target->ShowWindow(SW_SHOW);
-    if (page == kTourPathPage)
-        m_tourPathPage.UpdateButtons();
-    if (page == kSceneViewPage)
-        m_lastScenePage = 2;
-    if (page == kHotspotPage)
-        m_lastScenePage = 3;
-    if (page == kSceneListPage)
-        m_lastScenePage = 1;
+    m_tourPathPage.ReleaseProjectObjects();
+    m_sceneViewPage.ForgetScene();
+    m_sceneViewPage.GetScenePane().ClearItems();
+    m_mapPage.ReleaseProjectObjects();
+    m_hotspotPage.ReleaseProjectObjects();
 }
 
 void CWorkspaceDlg::BeginModelSync()
 {
+    m_sceneViewPage.CommitToScene();
     m_hotspotPage.GetDesignView().UnscaleForSync();
     m_mapPage.GetDesignView().UnscaleForSync();
 }
@@ -129,9 +122,64 @@ void CWorkspaceDlg::EndModelSync()
     m_mapPage.GetDesignView().RescaleAfterSync();
 }
 
-void CWorkspaceDlg::ReleaseProjectObjects()
+CString CWorkspaceDlg::CarriedScene(bool sceneListVisible, bool sceneViewVisible, bool hotspotVisible) const
 {
-    m_tourPathPage.ReleaseProjectObjects();
-    m_mapPage.ReleaseProjectObjects();
-    m_hotspotPage.ReleaseProjectObjects();
+    if (sceneListVisible)
+        return m_sceneListPage.GetCurrentSceneName();
+    if (sceneViewVisible)
+        return m_sceneViewPage.GetListedScene();
+    if (hotspotVisible)
+        return m_hotspotPage.GetCurrentSceneName();
+    switch (m_lastScenePage) {
+    case 2: return m_sceneViewPage.GetListedScene();
+    case 3: return m_hotspotPage.GetCurrentSceneName();
+    default: return m_sceneListPage.GetCurrentSceneName();
+    }
+}
+
+void CWorkspaceDlg::PreparePage(int page, const CString& carried, bool fromSceneView)
+{
+    switch (page) {
+    case kSceneViewPage:
+        m_sceneViewPage.SetSceneListStale(false);
+        m_sceneViewPage.GetScenePane().SyncWithProject();
+        m_sceneViewPage.SelectListedScene(carried);
+        m_lastScenePage = 2;
+        break;
+    case kTourPathPage: m_tourPathPage.PrepareToShow(); break;
+    case kHotspotPage:
+        m_hotspotPage.PrepareToShow(carried);
+        m_lastScenePage = 3;
+        break;
+    case kSceneListPage:
+        if (fromSceneView && m_sceneViewPage.IsSceneListStale())
+            m_sceneListPage.RefreshList();
+        m_sceneListPage.ResetDetails();
+        m_sceneListPage.SelectScene(carried);
+        m_lastScenePage = 1;
+        break;
+    default: break;
+    }
+}
+
+void CWorkspaceDlg::SwitchToPage(int page)
+{
+    // Leaving: the scene view page writes its edits, and the scene shown
+    // goes along, also when the chosen page is the visible one.
+    const bool sceneListVisible = m_sceneListPage.IsWindowVisible();
+    const bool hotspotVisible = m_hotspotPage.IsWindowVisible();
+    const bool sceneViewVisible = m_sceneViewPage.IsWindowVisible();
+    if (sceneViewVisible)
+        m_sceneViewPage.CommitToScene();
+    const CString carried = CarriedScene(sceneListVisible, sceneViewVisible, hotspotVisible);
+    CDialog* target = GetPage(page);
+    if (!target || target->IsWindowVisible())
+        return;
+    if (m_previewPage.IsWindowVisible())
+        m_previewPage.CloseBrowser();
+    HideAllPages();
+    PreparePage(page, carried, sceneViewVisible);
+    target->ShowWindow(SW_SHOW);
+    if (page == kTourPathPage)
+        m_tourPathPage.UpdateButtons();
 }

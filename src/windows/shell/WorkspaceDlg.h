@@ -1,6 +1,8 @@
 #pragma once
 
 #include "editing/DocumentContext.h"
+#include "editing/ScenePageServices.h"
+#include "editing/WorkspacePageNumbers.h"
 #include "projectfiles/ProjectFileServices.h"
 #include "services/WorkspaceSync.h"
 #include "ui/Dialog.h"
@@ -27,18 +29,12 @@ class CDocumentOwner;
 // page that answers it; while that page is still empty the operation does
 // nothing (and a question answers "none"). The password codec and the
 // skin's single-instance flags are the owner's.
-class CWorkspaceDlg : public CDialog, public CWorkspaceSync, public CProjectFileServices {
+class CWorkspaceDlg : public CDialog,
+                      public CWorkspaceSync,
+                      public CProjectFileServices,
+                      public CScenePageServices,
+                      public CWorkspacePageNumbers {
 public:
-    // Page numbers of SwitchToPage.
-    static constexpr int kSceneViewPage = 1;
-    static constexpr int kTourPathPage = 2;
-    static constexpr int kHotspotPage = 3;
-    static constexpr int kMapPage = 4;
-    static constexpr int kPreviewPage = 5;
-    static constexpr int kPublishPage = 6;
-    static constexpr int kSceneListPage = 7;
-    static constexpr int kSkinPage = 8;
-
     explicit CWorkspaceDlg(CDocumentOwner& owner);
 
     // Creates every page over the page area (control 1001) grown by the
@@ -49,8 +45,10 @@ public:
     void OnCancel() override {}
 
     void HideAllPages();
-    // Hides every page and shows page `page` (1 to 8) unless it is already
-    // the visible one; another number changes nothing.
+    // Leaves the visible page (the scene view page writes its edits) and
+    // carries its scene, or that of the last scene page, to page `page` (1
+    // to 8), which is prepared and shown unless it is already the visible
+    // one; another number shows no other page.
     void SwitchToPage(int page);
     void ShowSceneViewPage() { SwitchToPage(kSceneViewPage); }
     void ShowTourPathPage() { SwitchToPage(kTourPathPage); }
@@ -62,8 +60,9 @@ public:
     void ShowSkinPage() { SwitchToPage(kSkinPage); }
 
     // Bring the project up to date before saving or publishing, and back
-    // after: the design views of the hotspot and map pages hold picture
-    // coordinates in between.
+    // after: the scene view page writes its edits (visible or not), and the
+    // design views of the hotspot and map pages hold picture coordinates in
+    // between.
     void BeginModelSync() override;
     void EndModelSync() override;
 
@@ -84,11 +83,16 @@ public:
     CPublishPage& GetPublishPage() { return m_publishPage; }
     CSceneListPage& GetSceneListPage() { return m_sceneListPage; }
 
-    // The scene list page's calls on the hotspot page: a link-map node for a
-    // picture imported, and before the scene of a picture is destroyed, the
-    // page lets go of it.
-    void AddLinkMapNode(const CString& imagePath) { m_hotspotPage.AddLinkMapNode(imagePath); }
-    void ReleaseScene(const CString& imagePath) { m_hotspotPage.ReleaseScene(imagePath); }
+    // CScenePageServices: the scene list page's calls on the other pages.
+    // The hotspot page places a link-map node and lets go of a scene.
+    void AddLinkMapNode(const CString& imagePath) override { m_hotspotPage.AddLinkMapNode(imagePath); }
+    void ReleaseScene(const CString& imagePath) override { m_hotspotPage.ReleaseScene(imagePath); }
+    // The tour-path page's keyframes of the author's paths.
+    bool IsSceneUsed(const CString& imagePath) override { return m_tourPathPage.IsSceneUsed(imagePath); }
+    void RemoveSceneFrames(const CString& imagePath) override { m_tourPathPage.RemoveSceneFrames(imagePath); }
+    // The panes of the scene view and tour-path pages.
+    void MarkScenePanesStale() override;
+    CSceneViewGeometry GetSceneViewGeometry() override { return m_sceneViewPage.GetViewGeometry(); }
 
     // What every page, tool and dialog of the document reaches.
     CDocumentContext& GetContext() { return m_context; }
@@ -101,11 +105,13 @@ public:
     // The tour-path page's timeline width.
     int GetTimelineWidth() const override { return m_tourPathPage.GetTimelineWidth(); }
     CPasswordCodec& GetPasswordCodec() override;
+    CString GetRecentFilesPath() const override;
     // The skin page lets go of its selection.
     void ClearSkinSelection() override { m_skinPage.ResetSelection(); }
     void SetSkinElementFlags(const CSkinElementFlags& flags) override;
     // The design surfaces and scene lists of the pages let go of the
-    // objects; the hotspot page shows no scene.
+    // objects; the scene view page edits no scene, the hotspot page shows
+    // none.
     void ReleaseProjectObjects() override;
     // The tour-path page answers these.
     void ResetTimeline(CDrawing&) override { m_tourPathPage.ResetTimeline(); }
@@ -116,14 +122,17 @@ public:
     // The map page shows its picture (keeping a path that does not load).
     void LoadMapImage(const CString& path) override { m_mapPage.SetMapImage(path); }
     // The scene list page rebuilds its list.
-    void RefreshSceneList() override {}
+    void RefreshSceneList() override { m_sceneListPage.RefreshList(); }
 
 private:
-    // The scene to carry to the page entered: the one chosen on the scene
-    // page visible, else on the scene page entered last.
-    CString CarriedScene();
     // The pages in member order.
     std::array<CDialog*, 8> Pages();
+    // The scene to carry to the next page: the visible scene page's, else
+    // the last scene page's.
+    CString CarriedScene(bool sceneListVisible, bool sceneViewVisible, bool hotspotVisible) const;
+    // Readies the page before it is shown; the scene view page was visible
+    // before when `fromSceneView`.
+    void PreparePage(int page, const CString& carried, bool fromSceneView);
 
     CDocumentOwner& m_owner;
     // Before the pages, which are made with it.

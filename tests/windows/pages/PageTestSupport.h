@@ -6,9 +6,13 @@
 #include "tests/windows/shell/DocumentOwnerDouble.h"
 #include "tests/windows/shell/EnglishLibrary.h"
 
+#include "editing/CommandTable.h"
+#include "services/RecordingLauncher.h"
 #include "ui/WinApp.h"
 #include "ui/WxId.h"
+#include "windows/shell/CommandTableRegistration.h"
 #include "windows/shell/WorkspaceDlg.h"
+#include "windows/shell/WorkspacePages.h"
 
 #include <wx/toolbar.h>
 
@@ -84,12 +88,16 @@ inline void ClickTool(wxToolBar& bar, std::map<int, wxPoint>& tools, int command
 }
 
 // A workspace of a document owner double in a host window of the pages'
-// size, at (40, 40) on the screen. The fixture fills the project, registers
-// its page's commands in the application's command map and opens it; the
-// commands are cleared again when it goes.
+// size, at (40, 40) on the screen, with the application's command table
+// over it in the application's command map. The fixture fills the project,
+// registers its page's tool commands and opens it; the commands are cleared
+// again when it goes.
 class CWorkspaceRig {
 protected:
-    CWorkspaceRig() : host(panetest::HostTemplate(CSize(792, 438), {})) {}
+    CWorkspaceRig() : host(panetest::HostTemplate(CSize(792, 438), {}))
+    {
+        RegisterCommandTable(CWinApp::Current()->Commands(), commandTable);
+    }
     ~CWorkspaceRig()
     {
         CWinApp::Current()->Commands().Clear();
@@ -117,6 +125,9 @@ protected:
     CDocumentOwnerDouble owner;
     CDialog host;
     CWorkspaceDlg workspace{owner};
+    CWorkspacePages pages{[this] { return &workspace; }};
+    CRecordingLauncher launcher;
+    CCommandTable commandTable{owner.checks, owner.project, pages, launcher, owner};
 };
 
 } // namespace pagetest

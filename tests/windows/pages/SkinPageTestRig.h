@@ -63,6 +63,7 @@ protected:
         ResetTextLinkNumbering();
         RegisterSkinToolCommands(
             CWinApp::Current()->Commands(), owner.checks, [this] { return &Page(); }, [this] { return owner.flags; });
+        owner.workspace = &workspace;
         EXPECT_TRUE(host.Create(nullptr));
         EXPECT_TRUE(workspace.Create(&host));
         workspace.MoveWindow(0, 0, 1392, 738, true);

@@ -8,6 +8,7 @@
 #include "panorama/PanoViewerHolder.h"
 #include "services/ScriptedMessageBoxPresenter.h"
 #include "surface/Drawing.h"
+#include "tests/support/SampleScene.h"
 #include "tourobjects/PathFrame.h"
 #include "tourobjects/PathGrid.h"
 #include "tourobjects/PathRows.h"
@@ -69,18 +70,7 @@ protected:
 
     void AddScene(const std::string& path, EProjectionKind kind, const char* name)
     {
-        auto scene = std::make_unique<CSceneRecord>();
-        scene->imageType = kind;
-        scene->imagePath = path;
-        scene->sceneName = name;
-        scene->minPan = -180;
-        scene->maxPan = 180;
-        scene->minTilt = -60;
-        scene->maxTilt = 60;
-        scene->minFov = 20;
-        scene->initialFov = 70;
-        scene->maxFov = 100;
-        document.project.AddScene(std::move(scene));
+        document.project.AddScene(SampleScene(path, kind, name));
     }
 
     // Screen points of a control's centre, of a point of the ruler, and of

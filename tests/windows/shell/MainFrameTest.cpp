@@ -3,20 +3,23 @@
 #include "tests/support/GuiTestHelpers.h"
 
 #include "base/ScopedMessageBoxPresenter.h"
+#include "editing/CommandTable.h"
 #include "services/ApplicationServices.h"
 #include "services/CommandChecks.h"
 #include "services/CommandIds.h"
 #include "services/LanguageManager.h"
+#include "services/RecordingLauncher.h"
 #include "services/ScriptedMessageBoxPresenter.h"
 #include "ui/ResourceSource.h"
 #include "ui/WinApp.h"
 #include "ui/WxId.h"
+#include "windows/shell/CommandTableRegistration.h"
 #include "windows/shell/LanguageSubMenu.h"
 #include "windows/shell/MainFrame.h"
-#include "windows/shell/PageCommands.h"
 #include "windows/shell/SplashWnd.h"
 #include "windows/shell/WindowEdges.h"
 #include "windows/shell/WorkspaceDlg.h"
+#include "windows/shell/WorkspacePages.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +65,7 @@ protected:
         m_languages.SetLanguageFolder(m_folder.string().c_str());
 
         m_roomScope.emplace(m_room);
+        m_owner.workspace = &Workspace();
         ASSERT_TRUE(m_frame.CreateFrame("Quillmarch", CRect(0, 0, 1024, 768)));
         m_frame.ShowWindow(SW_SHOW);
         m_frame.GetWx()->SetSize(0, 0, 1024, 768);
@@ -257,8 +261,11 @@ TEST_F(MainFrame, PageButtonsSwitchPagesThroughTheApplicationsCommands)
     ASSERT_TRUE(WaitForWorkspace());
     CWinApp* app = CWinApp::Current();
     CCommandChecks checks;
-    RegisterPageCommands(
-        app->Commands(), checks, [this] { return &Workspace(); }, [] { return false; });
+    CTourProject project;
+    CWorkspacePages pages([this] { return &Workspace(); });
+    CRecordingLauncher launcher;
+    CCommandTable table(checks, project, pages, launcher, m_owner);
+    RegisterCommandTable(app->Commands(), table);
     CToolBar& bar = m_frame.GetToolBar();
     auto* toolBar = dynamic_cast<wxToolBar*>(bar.GetWx());
     auto click = [toolBar](int id) {

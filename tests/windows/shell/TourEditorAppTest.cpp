@@ -1,6 +1,18 @@
 #include "windows/shell/TourEditorApp.h"
 
+#include "projectfiles/SkinFile.h"
+#include "res/ResourceLibrary.h"
 #include "services/CommandIds.h"
+#include "skin/MapElement.h"
+#include "tests/support/SampleScene.h"
+#include "tests/windows/shell/EnglishLibrary.h"
+#include "tests/windows/shell/StartupTestSupport.h"
+#include "tourobjects/TimeCursor.h"
+#include "ui/ListBox.h"
+#include "windows/pages/TourPathPage.h"
+#include "windows/shell/MainFrame.h"
+#include "windows/shell/WizardResourceIds.h"
+#include "windows/shell/WorkspaceDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -97,4 +109,140 @@ TEST_F(TourEditorApp, SkinToolsAreCheckedByTheirFlagsAndTheOnceOnlyKindsWaitForT
     EXPECT_EQ(m_app->RouteUpdate(ID_INSERT_VIEWER).Enabled(), std::optional<bool>(false));
     EXPECT_EQ(m_app->RouteUpdate(ID_INSERT_MAP).Enabled(), std::optional<bool>(true));
     EXPECT_EQ(m_app->RouteUpdate(ID_INSERT_IMAGESET).Enabled(), std::optional<bool>(true));
+}
+
+// The Map tool waits while the skin holds a map: placing one (the element
+// handed to the application) disables it, deleting it (handed again)
+// enables it, and a skin read with a map disables it once more.
+TEST_F(TourEditorApp, TheMapToolFollowsTheSkinsMapPlacedDeletedAndLoaded)
+{
+    CEnglishLibrary library;
+    const auto mapToolEnabled = [this] { return m_app->RouteUpdate(ID_INSERT_MAP).Enabled(); };
+    EXPECT_EQ(mapToolEnabled(), std::optional<bool>(true));
+    CMapElement map;
+    EXPECT_TRUE(map.Accept(*m_app)) << "placed";
+    EXPECT_EQ(mapToolEnabled(), std::optional<bool>(false));
+    EXPECT_FALSE(map.Accept(*m_app)) << "deleted";
+    EXPECT_EQ(mapToolEnabled(), std::optional<bool>(true));
+
+    CWorkspaceDlg workspace(*m_app);
+    LoadSkinFile(CString(std::string(QM_RUNTIME_DIR) + "/skin/night.sk"), workspace.GetSkinWindow(), CString(),
+                 m_app->GetProject().GetSkinDrawing(), workspace);
+    EXPECT_EQ(mapToolEnabled(), std::optional<bool>(false)) << "loaded";
+    EXPECT_EQ(m_app->RouteUpdate(ID_INSERT_VIEWER).Enabled(), std::optional<bool>(false));
+    EXPECT_EQ(m_app->RouteUpdate(ID_INSERT_IMAGESET).Enabled(), std::optional<bool>(true));
+    // Command 32800 is the button set of kind 9.
+    EXPECT_TRUE(m_app->RouteCommand(ID_INSERT_BUTTONSET_FIRST + 8));
+    EXPECT_EQ(m_app->RouteUpdate(32800).Checked(), std::optional<bool>(true));
+}
+
+// An edited project, exit with Ctrl+Q: Cancel in the save question keeps the
+// program running; Yes writes the file and the program ends. Started again, the project is opened
+// from the recent list with its edit.
+TEST(TourEditorAppStartup, ExitSavesOnYesAndTheRecentListReopensTheProject)
+{
+    using namespace startuptest;
+    ScratchFolder folder;
+    LayOutProgramFolder(folder);
+    const std::string path = folder / "samples/Tour1.vtp";
+    {
+        CStartedProgram program(folder);
+        CWhenShown wizardShown(IsWizard(), [](wxDialog& dialog) { Click(WizardOf(dialog)->GetDlgItem(IDOK)); });
+        ASSERT_TRUE(program.App().InitInstance());
+        CTourEditorApp& app = program.App();
+        EXPECT_EQ(app.GetMainFrame()->GetWindowText(), "Quillmarch-Tour1.vtp");
+        auto scene = Scene((folder / "samples/hall.jpg").c_str());
+        scene->sceneName = "Hall";
+        app.GetProject().AddScene(std::move(scene));
+
+        // Cancel keeps the program running.
+        CWhenShown cancelled(IsBox(LoadResString(62627)), [](wxDialog& box) { ClickButton(box, wxID_CANCEL); });
+        PressKey(app.GetMainFrame()->GetWx(), 'q', wxMOD_CONTROL);
+        EXPECT_TRUE(guitest::PumpUntil([&] { return cancelled.Done(); }));
+        guitest::Pump(200);
+        EXPECT_TRUE(app.GetMainFrame()->HasWindow());
+        EXPECT_FALSE(std::filesystem::exists(path));
+
+        CWhenShown question(IsBox(LoadResString(62627)), [](wxDialog& box) {
+            guitest::Pump(300);
+            const wxImage shot = guitest::Screenshot(&box);
+            EXPECT_TRUE(shot.IsOk() && shot.SaveFile("shell-save-question.png", wxBITMAP_TYPE_PNG));
+            ClickButton(box, wxID_YES);
+        });
+        PressKey(app.GetMainFrame()->GetWx(), 'q', wxMOD_CONTROL);
+        EXPECT_TRUE(guitest::PumpUntil([&] { return question.Done() && !app.GetMainFrame()->HasWindow(); }));
+        EXPECT_TRUE(std::filesystem::is_regular_file(path));
+    }
+    CStartedProgram program(folder);
+    CWhenShown wizardShown(IsWizard(), [&](wxDialog& dialog) {
+        CNewProjectWizard& wizard = *WizardOf(dialog);
+        wxWindow* tabs = wizard.GetDlgItem(IDC_WIZARD_TABS)->GetWx();
+        ClickTab(dynamic_cast<wxNotebook*>(tabs), 1);
+        ChooseRow(wizard.GetOpenProjectPage().GetControl<CListBox>(IDC_RECENT_PROJECTS), 0);
+        EXPECT_EQ(wizard.GetOpenProjectPage().GetProjectPath(), path);
+        Click(wizard.GetDlgItem(IDOK));
+    });
+    ASSERT_TRUE(program.App().InitInstance());
+    CTourEditorApp& app = program.App();
+    EXPECT_EQ(app.GetProjectPath(), path);
+    EXPECT_EQ(app.GetMainFrame()->GetWindowText(), "Quillmarch-Tour1.vtp");
+    ASSERT_EQ(app.GetProject().GetSceneCount(), 1);
+    EXPECT_EQ(app.GetProject().GetSceneAt(0)->sceneName, "Hall");
+    EXPECT_EQ(app.GetWorkspace()->GetVisiblePage(), CWorkspaceDlg::kSceneListPage);
+}
+
+// With scenes the tour-path page opens from the Pages menu; the Enter
+// key released there plays the selected path, and the path viewer's
+// playback moves the page's time cursor (the application's path cursor
+// callback).
+TEST(TourEditorAppStartup, EnterReleasedOnTheTourPathPagePlaysTheSelectedPath)
+{
+    using namespace startuptest;
+    ScratchFolder folder;
+    LayOutProgramFolder(folder);
+    CStartedProgram program(folder);
+    CWhenShown wizardShown(IsWizard(), [](wxDialog& dialog) { Click(WizardOf(dialog)->GetDlgItem(IDOK)); });
+    ASSERT_TRUE(program.App().InitInstance());
+    CTourEditorApp& app = program.App();
+    const char* pictures[][2] = {{"hilltop-sphere.jpg", "Hilltop"}, {"harbour-cylinder.jpg", "Harbour"}};
+    for (const auto& [file, name] : pictures) {
+        auto scene = Scene((std::string(QM_RUNTIME_DIR) + "/samples/" + file).c_str());
+        scene->sceneName = name;
+        scene->imageType = std::string(file).find("cylinder") != std::string::npos ? EProjectionKind::Cylinder
+                                                                                   : EProjectionKind::Sphere;
+        scene->minPan = -180;
+        scene->maxPan = 180;
+        scene->minTilt = -60;
+        scene->maxTilt = 60;
+        scene->minFov = 20;
+        scene->initialFov = 70;
+        scene->maxFov = 100;
+        app.GetProject().AddScene(std::move(scene));
+    }
+    // Alt+P opens the Pages menu, T chooses its Tour Paths item.
+    wxWindow* frame = app.GetMainFrame()->GetWx();
+    PressKey(frame, 'p', wxMOD_ALT);
+    guitest::Pump(300);
+    PressKey(frame, 't');
+    CWorkspaceDlg& workspace = *app.GetWorkspace();
+    ASSERT_TRUE(guitest::PumpUntil([&] { return workspace.GetVisiblePage() == CWorkspaceDlg::kTourPathPage; }));
+
+    // The automatic path, chosen by its row of the path-name column.
+    CTourPathPage& page = workspace.GetTourPathPage();
+    wxWindow* column = page.GetPathNameColumn().GetCanvasWindow().GetWx();
+    wxUIActionSimulator input;
+    input.MouseMove(column->ClientToScreen(wxPoint(20, 8)));
+    guitest::Pump(60);
+    input.MouseClick();
+    guitest::Pump(200);
+    ASSERT_NE(page.GetTimeline().GetSelectedPath(), nullptr);
+    EXPECT_FALSE(app.GetPathViewer().IsPlaying());
+
+    input.Char(WXK_RETURN);
+    EXPECT_TRUE(guitest::PumpUntil([&] { return app.GetPathViewer().IsPlaying(); }, 3000)) << "Enter did not play";
+    CTimeCursor* cursor = page.GetTimeline().GetCursor();
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_TRUE(guitest::PumpUntil([&] { return cursor->IsFilled() && cursor->GetX() >= 10; }, 6000))
+        << "the time cursor did not follow the playback";
+    app.GetPathViewer().Stop();
 }

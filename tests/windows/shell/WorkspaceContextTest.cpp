@@ -43,6 +43,7 @@ TEST_F(WorkspaceContext, EveryPageIsMadeWithTheWorkspacesContextOfTheOwnersDocum
     EXPECT_EQ(&context.GetMainWindow(), &owner.GetMainWindowServices());
     EXPECT_EQ(&context.GetFolders(), &owner.GetFolderServices());
     EXPECT_EQ(&context.GetFileServices(), static_cast<CProjectFileServices*>(&workspace));
+    EXPECT_EQ(context.GetToolSelector(), &owner.GetToolSelector());
     // The skin window is the skin page's, and its skin is the project's.
     EXPECT_EQ(&context.GetSkinWindow(), &workspace.GetSkinPage().GetSkinWindowElement());
     EXPECT_EQ(context.GetSkinWindow().GetProject(), &owner.project);
