@@ -124,3 +124,16 @@ TEST_F(DesignViewModel, APictureNeitherSceneNorFileLeavesTheCanvasAndTheObjects)
     EXPECT_EQ(view.GetPictureSize(), CSize(1000, 800));
     EXPECT_FLOAT_EQ(view.GetFitScale(), 0.5f);
 }
+
+TEST_F(DesignViewModel, APictureSmallerThanTheViewIsNeitherEnlargedNorAreItsObjectsScaled)
+{
+    CSceneRecord* small = AddScene("small", 301, 200);
+    CDrawObject* spot = AddHotspot(*small, 33, 17, 9, 7);
+    view.SetDrawing(&small->hotspots);
+    view.SetBackgroundPath(small->imagePath);
+    EXPECT_FLOAT_EQ(view.GetFitScale(), 1.0f);
+    const design_view::CLayout layout = view.FitToView();
+    EXPECT_EQ(*layout.canvas, CRect(99, 100, 400, 300)); // centred at its own size
+    EXPECT_EQ(spot->GetBounds(), CRect(33, 17, 42, 24));
+    EXPECT_FALSE(view.IsDrawingShrunk());
+}

@@ -24,6 +24,7 @@ public:
     {
         shown = hotspots;
         background = imagePath;
+        ++shows;
     }
     void SelectLinkMapNode(const CString& imagePath) override { node = imagePath; }
     void Relayout() override { m_view.Relayout(); }
@@ -33,6 +34,7 @@ public:
     int redrawChanges = 0;
     CDrawing* shown = nullptr;
     CString background;
+    int shows = 0;
     CString node;
     int resets = 0;
 
@@ -90,9 +92,13 @@ TEST_F(HotspotSceneSwitch, SwitchingScenesWhileFittedShrinksEachOnceAndSavesPict
         EXPECT_EQ(gardenSpot->GetBounds(), CRect(300, 800, 360, 840)) << round;
         EXPECT_EQ(hallSpot->GetBounds(), CRect(100, 50, 110, 55)) << round;
     }
-    // Choosing the scene shown again lays it out again without shrinking it
-    // twice.
+    // Choosing the scene shown again reloads nothing and lays it out again
+    // without shrinking it twice; its node is selected again.
+    const int shows = windows.shows;
+    windows.node = CString();
     Choose(hall);
+    EXPECT_EQ(windows.shows, shows);
+    EXPECT_EQ(windows.node, hall->imagePath);
     EXPECT_EQ(hallSpot->GetBounds(), CRect(100, 50, 110, 55));
 
     {
