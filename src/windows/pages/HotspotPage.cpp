@@ -3,6 +3,7 @@
 #include "editing/DocumentContext.h"
 #include "editing/HotspotMapStringIds.h"
 #include "editing/StaleLinkNodes.h"
+#include "editing/ToolSelector.h"
 #include "services/CommandIds.h"
 #include "surface/Drawing.h"
 #include "tourproject/TourProject.h"
@@ -24,7 +25,13 @@ CHotspotPage::CHotspotPage(CDocumentContext& context)
       m_designView(context.GetProject()),
       m_objectList(m_panel),
       m_selectTool(m_designView, m_objectList),
-      m_placeTool(context.GetCommandChecks(), [this] { OnSelectTool(); }),
+      // After a placement: the application's return to the select tool,
+      // which sets its flag and calls OnSelectTool.
+      m_placeTool(context.GetCommandChecks(),
+                  [&context] {
+                      if (CToolSelector* tools = context.GetToolSelector())
+                          tools->SelectHotspotTool();
+                  }),
       m_linkMap(context.GetProject()),
       m_linkMapTool(context.GetProject()),
       m_scenes(this, context, *this),

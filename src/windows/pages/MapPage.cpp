@@ -2,6 +2,7 @@
 
 #include "editing/DocumentContext.h"
 #include "editing/HotspotMapStringIds.h"
+#include "editing/ToolSelector.h"
 #include "gdi/SystemColors.h"
 #include "pictures/DisplayPicture.h"
 #include "res/ResourceLibrary.h"
@@ -33,7 +34,12 @@ CMapPage::CMapPage(CDocumentContext& context)
       m_designView(context.GetProject()),
       m_objectList(m_panel),
       m_selectTool(m_designView, m_objectList),
-      m_placeTool(context.GetCommandChecks(), [this] { OnSelectTool(); })
+      // After a placement: the application's return to the select tool,
+      // which sets its flag and calls OnSelectTool.
+      m_placeTool(context.GetCommandChecks(), [&context] {
+          if (CToolSelector* tools = context.GetToolSelector())
+              tools->SelectMapTool();
+      })
 {
     const CTourProject* project = &context.GetProject();
     for (CHotspot* prototype : std::initializer_list<CHotspot*>{&m_imagePrototype, &m_urlPrototype, &m_soundPrototype,

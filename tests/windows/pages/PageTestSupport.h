@@ -96,6 +96,7 @@ class CWorkspaceRig {
 protected:
     CWorkspaceRig() : host(panetest::HostTemplate(CSize(792, 438), {}))
     {
+        owner.workspace = &workspace;
         RegisterCommandTable(CWinApp::Current()->Commands(), commandTable);
     }
     ~CWorkspaceRig()

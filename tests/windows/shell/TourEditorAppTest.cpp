@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 
 namespace {
 
@@ -194,7 +195,8 @@ TEST(TourEditorAppStartup, ExitSavesOnYesAndTheRecentListReopensTheProject)
 // With scenes the tour-path page opens from the Pages menu; the Enter
 // key released there plays the selected path, and the path viewer's
 // playback moves the page's time cursor (the application's path cursor
-// callback).
+// callback). The pointer over the path viewer then writes its view values
+// into the status bar.
 TEST(TourEditorAppStartup, EnterReleasedOnTheTourPathPagePlaysTheSelectedPath)
 {
     using namespace startuptest;
@@ -245,4 +247,16 @@ TEST(TourEditorAppStartup, EnterReleasedOnTheTourPathPagePlaysTheSelectedPath)
     EXPECT_TRUE(guitest::PumpUntil([&] { return cursor->IsFilled() && cursor->GetX() >= 10; }, 6000))
         << "the time cursor did not follow the playback";
     app.GetPathViewer().Stop();
+
+    // The pointer over the path viewer: its view values go into the status
+    // bar (the application's position reporter).
+    wxWindow* viewer = app.GetPathViewer().GetWindow()->GetWx();
+    const wxPoint middle = viewer->ClientToScreen(wxPoint(viewer->GetSize().x / 2, viewer->GetSize().y / 3));
+    const auto status = [&app] { return app.GetMainFrame()->GetStatusBar().GetPaneText(0).str(); };
+    for (int step = 0; step < 5; ++step) {
+        input.MouseMove(middle + wxPoint(step * 10, step * 5));
+        guitest::Pump(80);
+    }
+    EXPECT_TRUE(guitest::PumpUntil([&] { return status().rfind("Pan:", 0) == 0; }, 3000)) << status();
+    EXPECT_TRUE(std::regex_match(status(), std::regex("Pan:-?[0-9]+,Tilt:-?[0-9]+,FOV:[0-9]+"))) << status();
 }
