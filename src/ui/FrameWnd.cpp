@@ -19,9 +19,15 @@ bool CFrameWnd::Create(const CString& title, const CMenuTemplate* menu, const CR
         frame->SetMenuBar(CMenu::CreateMenuBar(*menu));
         m_menu.Attach(frame->GetMenuBar());
     }
-    frame->Bind(wxEVT_MENU_OPEN, [hook = HookToken()](wxMenuEvent& e) {
-        if (hook->wnd && e.GetMenu())
-            static_cast<CFrameWnd*>(hook->wnd)->UpdateMenuState(e.GetMenu());
+    // The frame brings its own menus up to date: those of its menu bar and
+    // the popups it shows itself. A popup that a child window shows keeps
+    // the states that its owner gave it, since the commands of its items
+    // are the owner's and not on the frame's route.
+    frame->Bind(wxEVT_MENU_OPEN, [hook = HookToken(), frame](wxMenuEvent& e) {
+        wxMenu* opened = e.GetMenu();
+        wxWindow* invoker = opened ? opened->GetInvokingWindow() : nullptr;
+        if (hook->wnd && opened && (!invoker || invoker == frame))
+            static_cast<CFrameWnd*>(hook->wnd)->UpdateMenuState(opened);
         e.Skip();
     });
     if (OnCreate() == -1) {
