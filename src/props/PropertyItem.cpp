@@ -42,5 +42,6 @@ void CPropertyItem::SetIntValue(int value)
 
 void CPropertyItem::SetDescription(int stringId)
 {
-    m_description = LoadResString(stringId);
+    // Id 0 is a row without a description: nothing to look up.
+    m_description = stringId == 0 ? CString() : LoadResString(stringId);
 }

@@ -8,6 +8,7 @@
 #include "props/PropertyRowFactory.h"
 #include "props/PropertyStringIds.h"
 #include "props/PropertyValueItem.h"
+#include "res/ResourceLibrary.h"
 #include "res/StringIds.h"
 #include "surface/DrawObject.h"
 #include "tests/support/SkinTestSupport.h"
@@ -199,4 +200,16 @@ TEST_F(PropertyRowsTest, KeptRowsAreForgottenOnceThePanelDestroysThem)
     placement.Apply(box);
     EXPECT_EQ(box.GetX(), 1);
     EXPECT_EQ(kept.Get(5), nullptr);
+}
+
+// A row made without a description (id 0) has none and asks the library for
+// nothing: a lookup that finds nothing counts as a missing resource.
+TEST_F(PropertyRowsTest, ARowWithoutADescriptionLooksNothingUp)
+{
+    const long misses = GetResourceModule()->QuietMissCount();
+    auto row = MakeChoiceRow(IDS_PROP_X, "a", {"a", "b"}, 0);
+    EXPECT_EQ(row->GetDescription(), "");
+    EXPECT_EQ(GetResourceModule()->QuietMissCount(), misses);
+    auto described = MakeChoiceRow(IDS_PROP_X, "a", {"a", "b"}, IDS_PROP_X_DESC);
+    EXPECT_EQ(described->GetDescription(), LoadResString(IDS_PROP_X_DESC));
 }
