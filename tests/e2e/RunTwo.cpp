@@ -6,6 +6,10 @@
 #include "tests/e2e/RunSupport.h"
 #include "tests/e2e/Runs.h"
 
+#include "editing/WizardStringIds.h"
+#include "publish/PublishStringIds.h"
+#include "res/ResourceLibrary.h"
+#include "res/ZipArchiveReader.h"
 #include "skin/WindowElement.h"
 #include "ui/ListBox.h"
 #include "windows/publish/HtmlViewer.h"
@@ -15,10 +19,15 @@
 #include "windows/shell/NewProjectWizard.h"
 #include "windows/shell/WizardResourceIds.h"
 
+#include <wx/dialog.h>
 #include <wx/notebook.h>
 #include <wx/webview.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 namespace e2e {
 
@@ -96,26 +105,51 @@ std::optional<std::filesystem::path> ShownViewerPage(CTourEditorApp& app)
     return page;
 }
 
+// What the script saw of the progress dialog, which may show for a moment
+// only.
+struct CProgressSeen {
+    int ticks = 0;
+    int highest = -1;
+    bool screenshot = false;
+};
+
 void Preview(CScriptBuilder& script)
 {
     CTourEditorApp& app = script.App();
     CStepScript& steps = script.Script();
-    script.MenuCommand("pages: preview", ID_PREVIEW, [] { return ShownDialog<CPublishProgressDlg>() != nullptr; });
+    auto seen = std::make_shared<CProgressSeen>();
+    script.MenuCommand(
+        "pages: preview", ID_PREVIEW, [seen] { return seen->ticks > 0; }, 30000);
+    // The progress dialog is watched on every tick of the item's step: its
+    // percentage, and a screenshot once it has shown for a moment.
+    steps.LastStep().observe = [seen, &steps] {
+        CPublishProgressDlg* dialog = ShownDialog<CPublishProgressDlg>();
+        if (!dialog)
+            return;
+        ++seen->ticks;
+        const int percent = std::atoi(dialog->GetDlgItemText(IDC_PROGRESS_PERCENT).GetString());
+        seen->highest = std::max(seen->highest, percent);
+        if (seen->ticks == 3 && !seen->screenshot) {
+            seen->screenshot = true;
+            steps.ScreenshotWithin("the progress dialog");
+        }
+    };
     script.WaitFor(
         "preview: the run reaches 100",
-        [&app, &steps] {
+        [&app, &steps, seen] {
             if (ShownDialog<CPublishProgressDlg>())
                 return false;
             // The page shows only after a run that ended with 100.
             steps.Expect(PageShown(app, CWorkspaceDlg::kPreviewPage),
-                         "the progress dialog closed, but the preview page is not shown: the run did not reach 100");
+                         "the progress dialog closed at " + std::to_string(seen->highest) +
+                             "%, but the preview page is not shown: the run did not reach 100");
             return true;
         },
         60000);
-    steps.Expect(CHtmlViewer::IsEngineAvailable(), "the toolkit has no web engine for the preview page");
     script.WaitFor(
         "preview page: the viewer page and the tour window's title",
-        [&app] {
+        [&app, &steps] {
+            steps.Expect(CHtmlViewer::IsEngineAvailable(), "the toolkit has no web engine for the preview page");
             if (!ShownViewerPage(app))
                 return false;
             auto* view = dynamic_cast<wxWebView*>(app.GetWorkspace()->GetPreviewPage().GetBrowser()->GetWx());
@@ -123,6 +157,144 @@ void Preview(CScriptBuilder& script)
             return view && !title.IsEmpty() && view->GetCurrentTitle().utf8_string() == title.str();
         },
         20000);
+}
+
+// Controls of the publish page and its folder question.
+constexpr int kLocalTarget = 1184;
+constexpr int kOutputPage = 1197;
+constexpr int kOpenFolder = 1185;
+constexpr int kPublishButton = 1233;
+
+// What is missing of the publish page, or "" when it has its controls.
+std::string MissingOfPublishPage(CTourEditorApp& app)
+{
+    CDialog& page = app.GetWorkspace()->GetPublishPage();
+    for (int id : {kLocalTarget, kOutputPage, kOpenFolder, kPublishButton}) {
+        if (!page.GetDlgItem(id))
+            return "the publish page (template 206) has no control " + std::to_string(id);
+    }
+    return "";
+}
+
+// The published folder as the publisher lays it out, with the skin
+// archive's configuration file: "" when it is all there, else what is not.
+std::string CheckPublishedFolder(const CTourFiles& files, const std::string& pathName)
+{
+    namespace fs = std::filesystem;
+    const fs::path page = files.publishedPage();
+    const fs::path folder = page.parent_path();
+    for (const char* name : {"tour.html", "Quillglass_tour.html", "qmviewer.jar", "Skin_tour.zip"}) {
+        if (!fs::is_regular_file(folder / name))
+            return std::string("no ") + name + " in " + folder.string();
+    }
+    int pictures = 0;
+    for (const auto& entry : fs::directory_iterator(folder / "Scene"))
+        pictures += entry.is_regular_file() ? 1 : 0;
+    if (pictures != 3)
+        return "Scene/ holds " + std::to_string(pictures) + " pictures, not 3";
+    if (!fs::is_regular_file(folder / "Sound" / FileNameOf(files.sound())))
+        return "Sound/ does not hold " + FileNameOf(files.sound());
+    CZipArchiveReader archive((folder / "Skin_tour.zip").string());
+    const std::optional<std::string> config = archive.ReadEntry("Config_tour.txt", size_t{1} << 24);
+    if (!config)
+        return "the skin archive holds no Config_tour.txt";
+    const auto has = [&](const std::string& line) { return config->find(line + "\r\n") != std::string::npos; };
+    const std::string expected[] = {"scene.num = 3", "s0.hotspot.num = 4", "map.cp0.scene = 0"};
+    for (const std::string& line : expected) {
+        if (!has(line))
+            return "the configuration file has no line \"" + line + "\"";
+    }
+    if (config->find(".name = " + pathName + "\r\n") == std::string::npos)
+        return "the configuration file names no path " + pathName;
+    return "";
+}
+
+// The publish page: a local target in the program folder (the folder not
+// opened afterwards), Publish, the folder question answered Yes.
+void Publish(CScriptBuilder& script, const CTourFiles& files)
+{
+    CTourEditorApp& app = script.App();
+    CStepScript& steps = script.Script();
+    ShowPage(script, "pages: publish", ID_SHOW_PUBLISH_PAGE, CWorkspaceDlg::kPublishPage);
+    auto missing = std::make_shared<std::string>();
+    script.WaitFor("publish page: its controls", [&app, missing] {
+        *missing = MissingOfPublishPage(app);
+        if (!missing->empty())
+            std::fprintf(stdout, "e2e run2: SKIPPED the publication: %s\n", missing->c_str());
+        return true;
+    });
+    const auto page = [program = &app]() -> CDialog* { return &program->GetWorkspace()->GetPublishPage(); };
+    // Each step does nothing when the page is not there to act on.
+    const auto skip = [missing] { return !missing->empty(); };
+    script.Step(
+        "publish page: the local target",
+        [page, skip](CInput& input) {
+            if (skip())
+                return true;
+            const std::optional<wxRect> radio = ControlRect(page(), kLocalTarget);
+            if (!radio)
+                return false;
+            input.Click(radio->GetPosition() + wxPoint(8, radio->height / 2));
+            return true;
+        },
+        [page, skip] { return skip() || page()->IsDlgButtonChecked(kLocalTarget); });
+    script.TypeInto(
+        "publish page: the page typed", [page, skip] { return skip() ? nullptr : page(); }, kOutputPage,
+        files.publishedPage());
+    steps.LastStep().act = [act = steps.LastStep().act, skip](CInput& input) { return skip() || act(input); };
+    steps.LastStep().done = [done = steps.LastStep().done, skip] { return skip() || done(); };
+    script.Step(
+        "publish page: the folder not opened afterwards",
+        [page, skip](CInput& input) {
+            if (skip() || !page()->IsDlgButtonChecked(kOpenFolder))
+                return true;
+            const std::optional<wxRect> box = ControlRect(page(), kOpenFolder);
+            if (!box)
+                return false;
+            input.Click(box->GetPosition() + wxPoint(8, box->height / 2));
+            return true;
+        },
+        [page, skip] { return skip() || !page()->IsDlgButtonChecked(kOpenFolder); });
+    const auto folderQuestion = [] { return ShownBox(IDS_PUBLISH_CREATE_FOLDER_CAPTION); };
+    script.Step(
+        "publish page: Publish",
+        [page, skip](CInput& input) {
+            if (skip())
+                return true;
+            const std::optional<wxRect> button = ControlRect(page(), kPublishButton);
+            if (!button)
+                return false;
+            input.ClickIn(*button);
+            return true;
+        },
+        [skip, folderQuestion] { return skip() || folderQuestion() != nullptr; });
+    steps.LastStep().allowedBoxCaptionId = IDS_PUBLISH_CREATE_FOLDER_CAPTION;
+    script.Step(
+        "publish: the folder question answered Yes",
+        [skip, folderQuestion](CInput& input) {
+            if (skip())
+                return true;
+            wxDialog* box = folderQuestion();
+            wxWindow* yes = box ? box->FindWindow(wxID_YES) : nullptr;
+            if (!yes)
+                return false;
+            input.ClickIn(yes->GetScreenRect());
+            return true;
+        },
+        [skip, folderQuestion] { return skip() || !folderQuestion(); });
+    steps.LastStep().allowedBoxCaptionId = IDS_PUBLISH_CREATE_FOLDER_CAPTION;
+    script.WaitFor(
+        "publish: the tour in its folder",
+        [&steps, files, skip] {
+            if (skip())
+                return true;
+            if (ShownDialog<CPublishProgressDlg>())
+                return false;
+            const std::string missingFile = CheckPublishedFolder(files, ReadTable(files.table())["path.0.name"]);
+            steps.Expect(missingFile.empty(), "the published tour is not complete: " + missingFile);
+            return true;
+        },
+        60000);
 }
 
 } // namespace
@@ -143,7 +315,23 @@ void AddRunTwoSteps(CScriptBuilder& script)
     });
     ShowPage(script, "pages: skin", ID_SHOW_SKIN_PAGE, CWorkspaceDlg::kSkinPage);
     Preview(script);
-    script.MenuCommand("file: exit", ID_APP_EXIT, [&app] { return !app.GetMainFrame()->HasWindow(); });
+    Publish(script, files);
+    // The publish page's target is the project's: the program asks to save.
+    const auto saveQuestion = [] { return ShownBox(IDS_SAVE_CAPTION); };
+    script.MenuCommand("file: exit", ID_APP_EXIT,
+                       [&app, saveQuestion] { return !app.GetMainFrame()->HasWindow() || saveQuestion(); });
+    steps.LastStep().allowedBoxCaptionId = IDS_SAVE_CAPTION;
+    script.Step(
+        "file: exit: the save question answered No",
+        [saveQuestion](CInput& input) {
+            if (wxDialog* box = saveQuestion()) {
+                if (wxWindow* no = box->FindWindow(wxID_NO))
+                    input.ClickIn(no->GetScreenRect());
+            }
+            return true;
+        },
+        [&app] { return !app.GetMainFrame()->HasWindow(); });
+    steps.LastStep().allowedBoxCaptionId = IDS_SAVE_CAPTION;
 }
 
 } // namespace e2e

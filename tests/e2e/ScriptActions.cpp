@@ -1,10 +1,12 @@
 #include "tests/e2e/ScriptActions.h"
 
+#include "res/ResourceLibrary.h"
 #include "ui/ListCtrl.h"
 #include "ui/ResourceSource.h"
 #include "ui/ToolBar.h"
 #include "windows/shell/ShellResourceIds.h"
 
+#include <wx/dialog.h>
 #include <wx/listctrl.h>
 #include <wx/toolbar.h>
 
@@ -41,6 +43,16 @@ bool FindLabels(const std::vector<CMenuItemTemplate>& items, int commandId, std:
 }
 
 } // namespace
+
+wxDialog* ShownBox(int captionId)
+{
+    for (wxWindow* top : wxTopLevelWindows) {
+        auto* box = dynamic_cast<wxDialog*>(top);
+        if (box && box->IsShown() && box->GetTitle().utf8_string() == LoadResString(captionId).str())
+            return box;
+    }
+    return nullptr;
+}
 
 std::optional<wxRect> WindowRect(const CWnd* window)
 {
@@ -81,7 +93,7 @@ std::vector<std::string> MenuLabels(int menuId, int commandId)
 void CScriptBuilder::Step(const std::string& name, std::function<bool(CInput&)> act, std::function<bool()> done,
                           int timeoutMilliseconds, std::string allowedBox)
 {
-    m_script.Add(CStep{name, std::move(act), std::move(done), timeoutMilliseconds, std::move(allowedBox)});
+    m_script.Add(CStep{name, std::move(act), std::move(done), timeoutMilliseconds, std::move(allowedBox), 0, nullptr});
 }
 
 void CScriptBuilder::WaitFor(const std::string& name, std::function<bool()> done, int timeoutMilliseconds)

@@ -18,6 +18,7 @@
 #include <vector>
 
 class CListCtrl;
+class wxDialog;
 class CToolBar;
 
 namespace e2e {
@@ -32,6 +33,9 @@ T* ShownDialog()
     }
     return nullptr;
 }
+
+// The shown message box whose caption is the string `captionId`, or null.
+wxDialog* ShownBox(int captionId);
 
 // The screen rectangle of control `id` of `dialog` while it is on the
 // screen.

@@ -200,6 +200,11 @@ void CStepScript::Screenshot(const std::string& name)
     std::fflush(stdout);
 }
 
+void CStepScript::ScreenshotWithin(const std::string& what)
+{
+    Screenshot(m_steps[m_current].name + " " + what);
+}
+
 void CStepScript::CheckForBoxes(const CStep& step)
 {
     for (wxWindow* top : wxTopLevelWindows) {
@@ -207,7 +212,9 @@ void CStepScript::CheckForBoxes(const CStep& step)
         if (!box || !box->IsShown())
             continue;
         const std::string caption = box->GetTitle().utf8_string();
-        if (caption != step.allowedBox)
+        const bool allowed = caption == step.allowedBox || (step.allowedBoxCaptionId != 0 &&
+                                                            caption == LoadResString(step.allowedBoxCaptionId).str());
+        if (!allowed)
             Fail("a message box the script did not expect: \"" + caption + "\": " + box->GetMessage().utf8_string());
     }
 }
@@ -223,6 +230,8 @@ void CStepScript::Tick()
         return;
     CStep& step = m_steps[m_current];
     CheckForBoxes(step);
+    if (step.observe)
+        step.observe();
     const auto now = std::chrono::steady_clock::now();
     if (!m_input.Empty()) {
         if (now >= m_nextInput)
@@ -260,17 +269,21 @@ bool CStepScript::Conclude()
 {
     m_over = true;
     m_timer.Stop();
-    const int last = static_cast<int>(m_steps.size()) - 1;
-    if (m_current == last && m_inputQueued && (!m_steps[last].done || m_steps[last].done())) {
-        std::fprintf(stdout, "e2e %s: step %d done: %s; all %d steps done\n", m_run.c_str(), last + 1,
-                     m_steps[last].name.c_str(), last + 1);
+    const int count = static_cast<int>(m_steps.size());
+    while (m_current < count && (m_inputQueued || !m_steps[m_current].act) &&
+           (!m_steps[m_current].done || m_steps[m_current].done())) {
+        std::fprintf(stdout, "e2e %s: step %d done: %s (the program has ended)\n", m_run.c_str(), m_current + 1,
+                     m_steps[m_current].name.c_str());
         ++m_current;
+        // The steps after the one that ended the program send no input.
+        m_inputQueued = true;
     }
-    if (m_current <= last) {
+    if (m_current < count) {
         std::fprintf(stderr, "e2e %s: FAILED: the program ended at step %d \"%s\"\n  last screenshot: %s\n",
                      m_run.c_str(), m_current + 1, m_steps[m_current].name.c_str(), m_lastScreenshot.c_str());
         return false;
     }
+    std::fprintf(stdout, "e2e %s: all %d steps done\n", m_run.c_str(), count);
     return true;
 }
 

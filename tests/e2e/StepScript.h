@@ -64,8 +64,13 @@ struct CStep {
     // What the step waits for once its input is sent.
     std::function<bool()> done;
     int timeoutMilliseconds = 10000;
-    // The caption of a message box that may show while the step runs.
+    // The caption of a message box that may show while the step runs, or
+    // the string id of that caption (looked up when the box shows).
     std::string allowedBox;
+    int allowedBoxCaptionId = 0;
+    // Called on every tick while the step runs, also while its input is
+    // still being sent: for what shows only for a moment.
+    std::function<void()> observe;
 };
 
 class CStepScript {
@@ -77,6 +82,8 @@ public:
     CStepScript& operator=(const CStepScript&) = delete;
 
     void Add(CStep step);
+    // The step added last, to add to it.
+    CStep& LastStep() { return m_steps.back(); }
     void Start();
 
     // Ends the run as failed: the current step, `reason` and the last
@@ -86,8 +93,12 @@ public:
     void Expect(bool condition, const std::string& reason);
 
     // After the program's event loop has ended: true when every step was
-    // done (the last one is checked here, since no tick runs any more).
+    // done (the steps left are checked here, since no tick runs any more:
+    // what each waits for must hold).
     bool Conclude();
+
+    // A screenshot within the current step, named after it and `what`.
+    void ScreenshotWithin(const std::string& what);
 
     const std::string& LastScreenshot() const { return m_lastScreenshot; }
     const std::string& Folder() const { return m_folder; }
