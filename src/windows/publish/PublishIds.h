@@ -71,7 +71,8 @@ constexpr int IDC_OUTPUT_HOST = 1205;
 constexpr int IDC_OUTPUT_PORT = 1208;
 constexpr int IDC_OUTPUT_USER = 1206;
 constexpr int IDC_OUTPUT_PASSWORD = 1207;
-constexpr int IDC_EMAIL_USER_NAME = 62748;
+// The sender's name: 1209, as the toolkit takes no control id from 0xC000.
+constexpr int IDC_EMAIL_USER_NAME = 1209;
 constexpr int IDC_EMAIL_ADDRESS = 1210;
 constexpr int IDC_FTP_FOLDER = 1189;
 constexpr int IDC_FTP_USE_PROXY = 1212;
