@@ -65,6 +65,7 @@ bool CPublishOptionsDlg::OnInitDialog()
 
     m_panel.SetOwner(&m_surface);
     m_panel.SetDocument(&m_context);
+    m_panel.KeepTemplateLayout();
     if (CWnd* panelPlace = GetDlgItem(IDC_OPTIONS_PANEL_PLACE); panelPlace && m_panel.Create(this)) {
         m_panel.MoveWindow(GetRectInParent(*panelPlace));
         m_panel.ShowWindow(SW_SHOW);

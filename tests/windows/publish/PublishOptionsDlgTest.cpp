@@ -1,14 +1,17 @@
 #include "tests/support/ScratchFolder.h"
 #include "tests/windows/inspector/ColourChooserAnswer.h"
 #include "tests/windows/pages/PageTestSupport.h"
+#include "tests/windows/pages/SkinPageTestRig.h"
 
 #include "editing/WindowPreviewBox.h"
 #include "editing/WindowPreviewStringIds.h"
 #include "props/CurrentPropertyPanel.h"
 #include "props/PropertyItem.h"
 #include "res/ResourceLibrary.h"
+#include "services/ApplicationServices.h"
 #include "skin/WindowElement.h"
 #include "windows/publish/PublishOptionsDlg.h"
+#include "windows/shell/WindowEdges.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +94,10 @@ TEST_F(PublishOptionsDlgTest, AColourChosenInThePanelReachesTheRecordOnOkOnly)
 
     // OK: the tour window of 400 x 300 fitted into the area of 350 x 420 at
     // (10, 10); the box holds the record; the chosen colour goes back.
+    // A maximised main window has room beyond the base layout, by which the
+    // pages grow; the dialog's panel keeps its template's size.
+    skintest::CRoomyMainWindow roomy;
+    CScopedMainWindowServices roomScope(roomy);
     CPublishOptionsDlg dialog(workspace.GetContext());
     guitest::ModalDialogAction act([&](wxDialog& shown) {
         guitest::PumpUntil([&] { return shown.IsShownOnScreen(); });
@@ -112,6 +119,8 @@ TEST_F(PublishOptionsDlgTest, AColourChosenInThePanelReachesTheRecordOnOkOnly)
         // The panel is the dialog's own: the skin page's stays current.
         EXPECT_EQ(GetCurrentPropertyPanel(), skinPanel);
         EXPECT_EQ(dialog.GetPanel().GetGrid().GetRows().GetCount(), 10); // three categories, seven rows
+        const CRect description = GetRectInParent(*dialog.GetPanel().GetDlgItem(CPropertyPanel::kDescriptionId));
+        EXPECT_LE(description.bottom, dialog.GetPanel().GetClientRect().bottom);
         ChooseBorderColour(dialog);
         guitest::Pump(200);
         // The body of the box shows the skin page's design, reduced.
