@@ -46,6 +46,8 @@ bool CPublishOptionsDlg::OnInitDialog()
         m_canvas.ShowWindow(SW_SHOW);
     }
 
+    m_surface.ClearSelection();
+    m_drawing.RemoveAll();
     const CProjectSettings& settings = m_context.GetProject().GetProjectSettings();
     auto box = std::make_unique<CWindowPreviewBox>(m_context, SkinView());
     box->SetBoundsChecked(0, 0, canvas.Width(), canvas.Height());
@@ -60,7 +62,6 @@ bool CPublishOptionsDlg::OnInitDialog()
     box->SetImage(2, settings.closeButtonMDImage);
     box->ReloadResources();
     m_box = static_cast<CWindowPreviewBox*>(m_surface.AddObject(std::move(box)));
-    m_surface.ClearSelection();
     m_surface.Select(m_box);
 
     m_panel.SetOwner(&m_surface);
