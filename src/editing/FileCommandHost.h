@@ -43,4 +43,7 @@ public:
     virtual void ActivateSkinSelectTool() = 0;
     virtual void SelectSkinTool() = 0;
     virtual void RedrawSkin() = 0;
+    // After a project was opened or made: the publish page shows its
+    // publish options.
+    virtual void UpdatePublishPage() = 0;
 };

@@ -40,6 +40,7 @@ void CProjectFileCommands::ProjectReplaced()
 {
     m_host.ActivateSkinSelectTool();
     m_host.SelectSkinTool();
+    m_host.UpdatePublishPage();
     m_host.SetTitle(GetFileNamePart(m_projectPath));
 }
 

@@ -33,6 +33,8 @@ constexpr int ID_SAVE_SKIN_AS = 32815;
 // Pages, preview and exit.
 constexpr int ID_PREVIEW = 32816;
 constexpr int ID_SHOW_PUBLISH_PAGE = 32817;
+// The publish page's publish button: a publication of the project.
+constexpr int ID_PUBLISH = 32819;
 constexpr int ID_APP_EXIT = 32818;
 constexpr int ID_SHOW_SKIN_PAGE = 32820;
 constexpr int ID_SHOW_SCENE_VIEW_PAGE = 32821;

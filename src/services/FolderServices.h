@@ -19,6 +19,8 @@ public:
     virtual CString GetProjectFolder() const = 0;
     virtual CString GetSkinFolder() const = 0;
     virtual CString GetOutputFolder() const = 0;
+    // Keeps the folder of the page path.
+    virtual void SetOutputFolder(const CString& filePath) = 0;
 
     // The full path of the help page.
     virtual CString GetHelpFile() const = 0;

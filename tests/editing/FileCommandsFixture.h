@@ -57,6 +57,7 @@ public:
     void ActivateSkinSelectTool() override { calls.push_back("ActivateSkinSelectTool"); }
     void SelectSkinTool() override { calls.push_back("SelectSkinTool"); }
     void RedrawSkin() override { calls.push_back("RedrawSkin"); }
+    void UpdatePublishPage() override { ++publishPageUpdates; }
 
     std::deque<CString> paths; // the dialogs' answers in turn; none: cancelled
     std::vector<CFileDialogRequest> requests;
@@ -68,6 +69,7 @@ public:
     CString title = "(none)";
     CString status;
     int begun = 0;
+    int publishPageUpdates = 0;
     int ended = 0;
 
 private:

@@ -33,6 +33,7 @@ TEST(ProjectFileCommands, TheBlankSkinMakesTheTemplateProjectAtTheChosenPath)
     EXPECT_TRUE(f.commands.HasFile());
     EXPECT_EQ(f.host.title, "Tour1.vtp");
     EXPECT_EQ(f.project.GetProjectSettings().outputPagePath, f.folder / "output/Tour1/Tour1.html");
+    EXPECT_EQ(f.host.publishPageUpdates, 1);
     EXPECT_FALSE(fs::exists(f.Tour("Tour1.vtp").str())) << "the first save writes the file";
     EXPECT_EQ(f.project.GetSkinDrawing().GetCount(), 0);
     // As the template, it is not modified although its file was never written.
@@ -97,6 +98,7 @@ TEST(ProjectFileCommands, OpenExistingOpensTheFileAndRemembersIt)
     EXPECT_EQ(g.host.calls,
               (Calls{"wizard at start-up", "ShowSceneListPage", "ActivateSkinSelectTool", "SelectSkinTool"}));
     EXPECT_EQ(g.services.window.GetWidth(), 640);
+    EXPECT_EQ(g.host.publishPageUpdates, 1);
     EXPECT_EQ(g.commands.GetProjectPath(), path);
     EXPECT_TRUE(g.commands.HasFile());
     EXPECT_EQ(g.host.title, "Hall.vtp");
@@ -231,8 +233,10 @@ TEST(ProjectFileCommands, OpenReportsAMissingFileBeforeAnyPageChanges)
     f.MakeNewProject(f.Tour("Tour2.vtp"));
 
     f.host.paths = {f.Tour("None.vtp")};
+    const int updates = f.host.publishPageUpdates;
     f.commands.OnFileOpen();
     EXPECT_EQ(f.host.calls, (Calls{"open dialog"}));
+    EXPECT_EQ(f.host.publishPageUpdates, updates);
     EXPECT_EQ(f.boxes.Text(0), "EM054: " + LoadResString(62765));
     EXPECT_EQ(f.commands.GetProjectPath(), f.Tour("Tour2.vtp"));
     CFileDialogRequest open{true, CFileDialogRequest::EFiles::Project, 62633, CString(f.folder / "tours")};
@@ -247,6 +251,7 @@ TEST(ProjectFileCommands, OpenReportsAMissingFileBeforeAnyPageChanges)
     EXPECT_EQ(f.commands.GetProjectPath(), f.Tour("Hall.vtp"));
     EXPECT_EQ(f.host.projectFolder, f.folder / "tours");
     EXPECT_EQ(f.host.title, "Hall.vtp");
+    EXPECT_EQ(f.host.publishPageUpdates, updates + 1);
 
     // A changed project is asked about first; Cancel ends the command.
     f.services.window.SetWidth(650);

@@ -59,10 +59,13 @@ public:
         void SetSoundFolder(const CString&) override {}
         CString GetProjectFolder() const override { return "/tmp"; }
         CString GetSkinFolder() const override { return "/tmp"; }
-        CString GetOutputFolder() const override { return "/tmp"; }
+        CString GetOutputFolder() const override { return outputFolder; }
+        void SetOutputFolder(const CString& filePath) override { outputFolder = filePath; }
         CString GetHelpFile() const override { return helpFile; }
 
         CString helpFile;
+        // The output folder; the page path last given, as given.
+        CString outputFolder = "/tmp";
     };
 
     class CFiles : public CProjectFileServices {

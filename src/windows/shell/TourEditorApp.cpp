@@ -77,6 +77,7 @@ void CTourEditorApp::RegisterCommands()
     Commands().On(ID_APP_EXIT, [this] { OnAppExit(); });
     Commands().On(ID_APP_ABOUT, [this] { OnAppAbout(); });
     Commands().On(ID_PREVIEW, [this] { OnPreview(); });
+    Commands().On(ID_PUBLISH, [this] { OnPublish(); });
     RegisterCommandTable(Commands(), m_commandTable);
     RegisterMapToolCommands(Commands(), [this] { return GetMapPage(); });
     RegisterHotspotToolCommands(Commands(), [this] { return GetHotspotPage(); });
@@ -408,6 +409,12 @@ CNewProjectChoice CTourEditorApp::RunWizard(bool fromCommand)
     if (result != IDOK)
         choice.way = CNewProjectChoice::EWay::None;
     return choice;
+}
+
+void CTourEditorApp::UpdatePublishPage()
+{
+    if (m_workspace)
+        m_workspace->GetPublishPage().UpdateControls();
 }
 
 CProjectFileServices& CTourEditorApp::GetFileServices()

@@ -143,6 +143,8 @@ public:
     bool RunPublishJob(bool publish);
     // The preview command: a successful preview shows the preview page.
     void OnPreview();
+    // The publish page's command: a publication.
+    void OnPublish() { RunPublishJob(true); }
     // Exit (command 32818) and closing the frame: asks to save, then closes.
     void OnAppExit();
     void CloseMainWindow();
@@ -219,7 +221,7 @@ public:
     void SetProjectFolder(const CString& filePath) override;
     CString GetSkinFolder() const override { return m_folders.skin; }
     CString GetOutputFolder() const override { return m_folders.output; }
-    void SetOutputFolder(const CString& filePath);
+    void SetOutputFolder(const CString& filePath) override;
     CString GetHelpFile() const override { return m_folders.helpFile; }
 
     // CFileCommandHost
@@ -232,6 +234,7 @@ public:
     void ShowSceneListPage() override { OnShowSceneListPage(); }
     void ActivateSkinSelectTool() override { m_pages.SkinActivateSelectTool(); }
     void RedrawSkin() override { m_pages.SkinRedraw(); }
+    void UpdatePublishPage() override;
 
 private:
     void RegisterCommands();

@@ -112,6 +112,7 @@ void CWorkspaceDlg::ReleaseProjectObjects()
 void CWorkspaceDlg::BeginModelSync()
 {
     m_sceneViewPage.CommitToScene();
+    m_publishPage.SaveControls();
     m_hotspotPage.GetDesignView().UnscaleForSync();
     m_mapPage.GetDesignView().UnscaleForSync();
 }
@@ -147,6 +148,7 @@ void CWorkspaceDlg::PreparePage(int page, const CString& carried, bool fromScene
         m_lastScenePage = 2;
         break;
     case kTourPathPage: m_tourPathPage.PrepareToShow(); break;
+    case kPublishPage: m_publishPage.UpdateControls(); break;
     case kHotspotPage:
         m_hotspotPage.PrepareToShow(carried);
         m_lastScenePage = 3;
@@ -164,11 +166,13 @@ void CWorkspaceDlg::PreparePage(int page, const CString& carried, bool fromScene
 
 void CWorkspaceDlg::SwitchToPage(int page)
 {
-    // Leaving: the scene view page writes its edits, and the scene shown
-    // goes along, also when the chosen page is the visible one.
+    // Leaving: the publish and scene view pages write their edits, and the
+    // scene shown goes along, also when the chosen page is the visible one.
     const bool sceneListVisible = m_sceneListPage.IsWindowVisible();
     const bool hotspotVisible = m_hotspotPage.IsWindowVisible();
     const bool sceneViewVisible = m_sceneViewPage.IsWindowVisible();
+    if (m_publishPage.IsWindowVisible())
+        m_publishPage.SaveControls();
     if (sceneViewVisible)
         m_sceneViewPage.CommitToScene();
     const CString carried = CarriedScene(sceneListVisible, sceneViewVisible, hotspotVisible);

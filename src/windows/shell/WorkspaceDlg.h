@@ -45,10 +45,11 @@ public:
     void OnCancel() override {}
 
     void HideAllPages();
-    // Leaves the visible page (the scene view page writes its edits) and
-    // carries its scene, or that of the last scene page, to page `page` (1
-    // to 8), which is prepared and shown unless it is already the visible
-    // one; another number shows no other page.
+    // Leaves the visible page (the publish and scene view pages write their
+    // edits) and carries its scene, or that of the last scene page, to page
+    // `page` (1 to 8), which is prepared and shown unless it is already the
+    // visible one; another number shows no other page. The publish page is
+    // filled from the project when it is shown.
     void SwitchToPage(int page);
     void ShowSceneViewPage() { SwitchToPage(kSceneViewPage); }
     void ShowTourPathPage() { SwitchToPage(kTourPathPage); }
@@ -60,9 +61,9 @@ public:
     void ShowSkinPage() { SwitchToPage(kSkinPage); }
 
     // Bring the project up to date before saving or publishing, and back
-    // after: the scene view page writes its edits (visible or not), and the
-    // design views of the hotspot and map pages hold picture coordinates in
-    // between.
+    // after: the scene view and publish pages write their edits (visible or
+    // not), and the design views of the hotspot and map pages hold picture
+    // coordinates in between.
     void BeginModelSync() override;
     void EndModelSync() override;
 

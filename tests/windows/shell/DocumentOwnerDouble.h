@@ -59,6 +59,7 @@ public:
     CString GetProjectFolder() const override { return {}; }
     CString GetSkinFolder() const override { return {}; }
     CString GetOutputFolder() const override { return {}; }
+    void SetOutputFolder(const CString&) override {}
     CString GetHelpFile() const override { return {}; }
 
     CTourProject project;
