@@ -1,4 +1,4 @@
-// Run 1: the wizard makes a project from a shipped skin; the scene list
+// Run 1: the wizard makes a project from a shipped skin (with a map); the scene list
 // page imports the three sample panoramas; the scene view page sets the
 // sphere's initial pan and name; the tour-path page makes a path of three
 // keyframes; the hotspot page places the four kinds of hotspot on the
@@ -44,7 +44,7 @@ namespace e2e {
 
 namespace {
 
-constexpr const char* kSkin = "harbour";
+constexpr const char* kSkin = "night"; // a skin with a map, where the compass goes
 constexpr const char* kSphereName = "Hilltop at dawn";
 constexpr const char* kUrl = "https://example.org/harbour";
 

@@ -15,6 +15,7 @@
 #include "windows/publish/HtmlViewer.h"
 #include "windows/publish/PreviewPage.h"
 #include "windows/publish/PublishIds.h"
+#include "windows/publish/PublishPage.h"
 #include "windows/publish/PublishProgressDlg.h"
 #include "windows/shell/NewProjectWizard.h"
 #include "windows/shell/WizardResourceIds.h"
@@ -157,23 +158,14 @@ void Preview(CScriptBuilder& script)
             return view && !title.IsEmpty() && view->GetCurrentTitle().utf8_string() == title.str();
         },
         20000);
-}
-
-// Controls of the publish page and its folder question.
-constexpr int kLocalTarget = 1184;
-constexpr int kOutputPage = 1197;
-constexpr int kOpenFolder = 1185;
-constexpr int kPublishButton = 1233;
-
-// What is missing of the publish page, or "" when it has its controls.
-std::string MissingOfPublishPage(CTourEditorApp& app)
-{
-    CDialog& page = app.GetWorkspace()->GetPublishPage();
-    for (int id : {kLocalTarget, kOutputPage, kOpenFolder, kPublishButton}) {
-        if (!page.GetDlgItem(id))
-            return "the publish page (template 206) has no control " + std::to_string(id);
-    }
-    return "";
+    // A moment for the browser to paint before the screenshot.
+    script.Step(
+        "preview page: shown",
+        [](CInput& input) {
+            input.Pause(1500);
+            return true;
+        },
+        [] { return true; });
 }
 
 // The published folder as the publisher lays it out, with the skin
@@ -216,82 +208,51 @@ void Publish(CScriptBuilder& script, const CTourFiles& files)
     CTourEditorApp& app = script.App();
     CStepScript& steps = script.Script();
     ShowPage(script, "pages: publish", ID_SHOW_PUBLISH_PAGE, CWorkspaceDlg::kPublishPage);
-    auto missing = std::make_shared<std::string>();
-    script.WaitFor("publish page: its controls", [&app, missing] {
-        *missing = MissingOfPublishPage(app);
-        if (!missing->empty())
-            std::fprintf(stdout, "e2e run2: SKIPPED the publication: %s\n", missing->c_str());
-        return true;
-    });
     const auto page = [program = &app]() -> CDialog* { return &program->GetWorkspace()->GetPublishPage(); };
-    // Each step does nothing when the page is not there to act on.
-    const auto skip = [missing] { return !missing->empty(); };
-    script.Step(
-        "publish page: the local target",
-        [page, skip](CInput& input) {
-            if (skip())
-                return true;
-            const std::optional<wxRect> radio = ControlRect(page(), kLocalTarget);
-            if (!radio)
-                return false;
-            input.Click(radio->GetPosition() + wxPoint(8, radio->height / 2));
-            return true;
-        },
-        [page, skip] { return skip() || page()->IsDlgButtonChecked(kLocalTarget); });
-    script.TypeInto(
-        "publish page: the page typed", [page, skip] { return skip() ? nullptr : page(); }, kOutputPage,
-        files.publishedPage());
-    steps.LastStep().act = [act = steps.LastStep().act, skip](CInput& input) { return skip() || act(input); };
-    steps.LastStep().done = [done = steps.LastStep().done, skip] { return skip() || done(); };
+    // A check box or radio button clicked on its box, left of its text.
+    const auto clickBox = [page](int id) {
+        return [page, id]() -> std::optional<wxRect> {
+            const std::optional<wxRect> control = ControlRect(page(), id);
+            if (!control)
+                return std::nullopt;
+            return wxRect(control->GetPosition() + wxPoint(8, control->height / 2), wxSize(1, 1));
+        };
+    };
+    script.ClickAt("publish page: the local target", clickBox(IDC_PUBLISH_LOCAL),
+                   [page] { return page()->IsDlgButtonChecked(IDC_PUBLISH_LOCAL) != 0; });
+    script.TypeInto("publish page: the page typed", page, IDC_PUBLISH_OUTPUT_PATH, files.publishedPage());
     script.Step(
         "publish page: the folder not opened afterwards",
-        [page, skip](CInput& input) {
-            if (skip() || !page()->IsDlgButtonChecked(kOpenFolder))
+        [page, at = clickBox(IDC_PUBLISH_OPEN_FOLDER)](CInput& input) {
+            if (!page()->IsDlgButtonChecked(IDC_PUBLISH_OPEN_FOLDER))
                 return true;
-            const std::optional<wxRect> box = ControlRect(page(), kOpenFolder);
-            if (!box)
-                return false;
-            input.Click(box->GetPosition() + wxPoint(8, box->height / 2));
-            return true;
+            const std::optional<wxRect> box = at();
+            if (box)
+                input.ClickIn(*box);
+            return box.has_value();
         },
-        [page, skip] { return skip() || !page()->IsDlgButtonChecked(kOpenFolder); });
+        [page] { return !page()->IsDlgButtonChecked(IDC_PUBLISH_OPEN_FOLDER); });
     const auto folderQuestion = [] { return ShownBox(IDS_PUBLISH_CREATE_FOLDER_CAPTION); };
-    script.Step(
-        "publish page: Publish",
-        [page, skip](CInput& input) {
-            if (skip())
-                return true;
-            const std::optional<wxRect> button = ControlRect(page(), kPublishButton);
-            if (!button)
-                return false;
-            input.ClickIn(*button);
-            return true;
-        },
-        [skip, folderQuestion] { return skip() || folderQuestion() != nullptr; });
+    script.ClickAt(
+        "publish page: Publish", [page] { return ControlRect(page(), IDC_PUBLISH_START); },
+        [folderQuestion] { return folderQuestion() != nullptr; });
     steps.LastStep().allowedBoxCaptionId = IDS_PUBLISH_CREATE_FOLDER_CAPTION;
-    script.Step(
+    script.ClickAt(
         "publish: the folder question answered Yes",
-        [skip, folderQuestion](CInput& input) {
-            if (skip())
-                return true;
+        [folderQuestion]() -> std::optional<wxRect> {
             wxDialog* box = folderQuestion();
             wxWindow* yes = box ? box->FindWindow(wxID_YES) : nullptr;
-            if (!yes)
-                return false;
-            input.ClickIn(yes->GetScreenRect());
-            return true;
+            return yes ? std::optional<wxRect>(yes->GetScreenRect()) : std::nullopt;
         },
-        [skip, folderQuestion] { return skip() || !folderQuestion(); });
+        [folderQuestion] { return !folderQuestion(); });
     steps.LastStep().allowedBoxCaptionId = IDS_PUBLISH_CREATE_FOLDER_CAPTION;
     script.WaitFor(
         "publish: the tour in its folder",
-        [&steps, files, skip] {
-            if (skip())
-                return true;
+        [&steps, files] {
             if (ShownDialog<CPublishProgressDlg>())
                 return false;
-            const std::string missingFile = CheckPublishedFolder(files, ReadTable(files.table())["path.0.name"]);
-            steps.Expect(missingFile.empty(), "the published tour is not complete: " + missingFile);
+            const std::string missing = CheckPublishedFolder(files, ReadTable(files.table())["path.0.name"]);
+            steps.Expect(missing.empty(), "the published tour is not complete: " + missing);
             return true;
         },
         60000);
