@@ -111,8 +111,31 @@ std::optional<std::filesystem::path> ShownViewerPage(CTourEditorApp& app)
 struct CProgressSeen {
     int ticks = 0;
     int highest = -1;
-    bool screenshot = false;
+    int shots = 0;
+    int firstPercent = -1;
 };
+
+// Watches the progress dialog on every tick of the step that starts a run:
+// its percentage, and screenshots.
+std::function<void()> WatchProgress(CStepScript& steps, std::shared_ptr<CProgressSeen> seen)
+{
+    return [seen, &steps] {
+        CPublishProgressDlg* dialog = ShownDialog<CPublishProgressDlg>();
+        if (!dialog)
+            return;
+        ++seen->ticks;
+        const int percent = std::atoi(dialog->GetDlgItemText(IDC_PROGRESS_PERCENT).GetString());
+        seen->highest = std::max(seen->highest, percent);
+        // One screenshot when it shows, one once the run has got going.
+        if (seen->shots == 0 || (seen->shots == 1 && percent > 0 && seen->highest == percent && seen->ticks > 1 &&
+                                 seen->firstPercent == 0)) {
+            if (seen->shots == 0)
+                seen->firstPercent = percent;
+            ++seen->shots;
+            steps.ScreenshotWithin("the progress dialog at " + std::to_string(percent));
+        }
+    };
+}
 
 void Preview(CScriptBuilder& script)
 {
@@ -121,20 +144,7 @@ void Preview(CScriptBuilder& script)
     auto seen = std::make_shared<CProgressSeen>();
     script.MenuCommand(
         "pages: preview", ID_PREVIEW, [seen] { return seen->ticks > 0; }, 30000);
-    // The progress dialog is watched on every tick of the item's step: its
-    // percentage, and a screenshot once it has shown for a moment.
-    steps.LastStep().observe = [seen, &steps] {
-        CPublishProgressDlg* dialog = ShownDialog<CPublishProgressDlg>();
-        if (!dialog)
-            return;
-        ++seen->ticks;
-        const int percent = std::atoi(dialog->GetDlgItemText(IDC_PROGRESS_PERCENT).GetString());
-        seen->highest = std::max(seen->highest, percent);
-        if (seen->ticks == 3 && !seen->screenshot) {
-            seen->screenshot = true;
-            steps.ScreenshotWithin("the progress dialog");
-        }
-    };
+    steps.LastStep().observe = WatchProgress(steps, seen);
     script.WaitFor(
         "preview: the run reaches 100",
         [&app, &steps, seen] {
@@ -246,6 +256,9 @@ void Publish(CScriptBuilder& script, const CTourFiles& files)
         },
         [folderQuestion] { return !folderQuestion(); });
     steps.LastStep().allowedBoxCaptionId = IDS_PUBLISH_CREATE_FOLDER_CAPTION;
+    // The run starts with the answer; its dialog is watched from then on.
+    const auto watch = WatchProgress(steps, std::make_shared<CProgressSeen>());
+    steps.LastStep().observe = watch;
     script.WaitFor(
         "publish: the tour in its folder",
         [&steps, files] {
@@ -256,6 +269,7 @@ void Publish(CScriptBuilder& script, const CTourFiles& files)
             return true;
         },
         60000);
+    steps.LastStep().observe = watch;
 }
 
 } // namespace
