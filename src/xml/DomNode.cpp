@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -51,10 +52,6 @@ void CollectParseError(void* context, xmlErrorPtr error)
         first->line = error->line;
     }
 }
-
-struct BufferDeleter {
-    void operator()(xmlBufferPtr buffer) const { xmlBufferFree(buffer); }
-};
 
 struct LibraryString {
     xmlChar* text;
@@ -592,23 +589,66 @@ void CDomNode::DeclareNamespace(std::string_view prefix, std::string_view uri) c
 
 std::string CDomNode::Serialize() const
 {
+    std::string text;
+    SerializeTo([&](std::string_view piece) { text += piece; });
+    return text;
+}
+
+namespace {
+
+// Gathers libxml2's small writes into pieces for the sink; an exception of
+// the sink is kept, since it cannot pass through libxml2.
+struct SerialSink {
+    static constexpr std::size_t kPiece = std::size_t{1} << 20;
+
+    const std::function<void(std::string_view)>& sink;
+    std::string piece;
+    std::exception_ptr failure;
+
+    bool Flush()
+    {
+        if (!failure && !piece.empty()) {
+            try {
+                sink(piece);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        }
+        piece.clear();
+        return !failure;
+    }
+
+    static int Write(void* context, const char* bytes, int length)
+    {
+        auto& self = *static_cast<SerialSink*>(context);
+        if (self.piece.size() + static_cast<std::size_t>(length) > kPiece && !self.Flush())
+            return -1;
+        self.piece.append(bytes, static_cast<std::size_t>(length));
+        return length;
+    }
+};
+
+} // namespace
+
+void CDomNode::SerializeTo(const std::function<void(std::string_view)>& sink) const
+{
     xmlNodePtr node = Checked();
     if (node->type != XML_DOCUMENT_NODE) {
         throw CDomError("Only a document is serialised");
     }
-    std::unique_ptr<xmlBuffer, BufferDeleter> buffer(xmlBufferCreate());
-    if (!buffer) {
-        throw CDomError("The document could not be serialised");
-    }
-    xmlSaveCtxtPtr save = xmlSaveToBuffer(buffer.get(), "UTF-8", XML_SAVE_FORMAT);
+    SerialSink out{sink, {}, nullptr};
+    out.piece.reserve(SerialSink::kPiece);
+    xmlSaveCtxtPtr save = xmlSaveToIO(SerialSink::Write, nullptr, &out, "UTF-8", XML_SAVE_FORMAT);
     if (save == nullptr) {
         throw CDomError("The document could not be serialised");
     }
     long written = xmlSaveDoc(save, reinterpret_cast<xmlDocPtr>(node));
     int closed = xmlSaveClose(save);
+    out.Flush();
+    if (out.failure) {
+        std::rethrow_exception(out.failure);
+    }
     if (written < 0 || closed < 0) {
         throw CDomError("The document could not be serialised");
     }
-    return std::string(reinterpret_cast<const char*>(xmlBufferContent(buffer.get())),
-                       static_cast<size_t>(xmlBufferLength(buffer.get())));
 }
