@@ -144,6 +144,56 @@ bool CanHaveChildren(const xmlNode* node)
     return node->type == XML_ELEMENT_NODE || node->type == XML_DOCUMENT_FRAG_NODE || node->type == XML_DOCUMENT_NODE;
 }
 
+// The node after `node` in document order within the subtree of `root`, or
+// null after its last node; `descend` false skips node's children.
+xmlNodePtr NextInSubtree(xmlNodePtr node, const xmlNode* root, bool descend = true)
+{
+    if (descend && node->children != nullptr && node->type == XML_ELEMENT_NODE) {
+        return node->children;
+    }
+    while (node != root) {
+        if (node->next != nullptr) {
+            return node->next;
+        }
+        node = node->parent;
+    }
+    return nullptr;
+}
+
+// True when moving the subtree into the other document needs nothing but
+// its nodes' document pointer: neither document interns names or texts in
+// a dictionary, and the subtree holds only elements without namespaces or
+// attributes, and character data, comments and processing instructions.
+// A new tree saved into its own document is so, with millions of nodes.
+bool MovesByDocumentAlone(xmlDocPtr from, xmlDocPtr to, xmlNodePtr root)
+{
+    if (from->dict != nullptr || to->dict != nullptr) {
+        return false;
+    }
+    for (xmlNodePtr node = root; node != nullptr; node = NextInSubtree(node, root)) {
+        switch (node->type) {
+        case XML_ELEMENT_NODE:
+            if (node->ns != nullptr || node->nsDef != nullptr || node->properties != nullptr) {
+                return false;
+            }
+            break;
+        case XML_TEXT_NODE:
+        case XML_CDATA_SECTION_NODE:
+        case XML_COMMENT_NODE:
+        case XML_PI_NODE: break;
+        default: return false;
+        }
+    }
+    return true;
+}
+
+void SetDocument(xmlNodePtr root, xmlDocPtr doc)
+{
+    for (xmlNodePtr node = root; node != nullptr; node = NextInSubtree(node, root)) {
+        node->doc = doc;
+    }
+}
+
 // Takes child out of wherever it is (a tree, or its document's detached
 // nodes) so that it can be linked beneath parent, adopting it into parent's
 // document when it comes from another one. Checks come first: on failure
@@ -171,6 +221,10 @@ void PrepareChild(xmlNodePtr parent, xmlNodePtr child)
         return;
     }
     CDomLifetime::Join(target, source);
+    if (MovesByDocumentAlone(source.Get(), target.Get(), child)) {
+        SetDocument(child, target.Get());
+        return;
+    }
     xmlNodePtr newParent = parent->type == XML_DOCUMENT_NODE ? nullptr : parent;
     if (xmlDOMWrapAdoptNode(nullptr, source.Get(), child, target.Get(), newParent, 0) != 0) {
         CDomDocument::Of(child).KeepDetached(child);
