@@ -475,13 +475,70 @@ void CDomNode::SetText(std::string_view text) const
     }
 }
 
+namespace {
+
+// True for a name of ASCII letters, digits, '_', '-' and '.' that starts
+// with a letter or '_': always an XML name, and every schema name is one.
+bool IsPlainName(std::string_view name)
+{
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    if (name.empty() || !letter(name.front())) {
+        return false;
+    }
+    for (char c : name) {
+        if (!letter(c) && !(c >= '0' && c <= '9') && c != '-' && c != '.') {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CheckElementName(const std::string& qualified)
+{
+    if (!IsPlainName(qualified) && (qualified.empty() || xmlValidateName(Xml(qualified), 0) != 0)) {
+        throw CDomError("\"" + qualified + "\" is not an element name");
+    }
+}
+
+} // namespace
+
+CDomNode CDomNode::AppendNewElement(std::string_view name, std::string_view text) const
+{
+    xmlNodePtr parent = Checked();
+    const std::string qualified(name);
+    CheckElementName(qualified);
+    CheckText(text);
+    if (text.size() > static_cast<size_t>(INT_MAX)) {
+        throw CDomError("The text is too long");
+    }
+    if (!CanHaveChildren(parent)) {
+        throw CDomError("This node cannot be put there");
+    }
+    if (parent->type == XML_DOCUMENT_NODE && xmlDocGetRootElement(reinterpret_cast<xmlDocPtr>(parent)) != nullptr) {
+        throw CDomError("A document holds only one document element");
+    }
+    xmlNodePtr element = xmlNewDocNode(parent->doc, nullptr, Xml(qualified), nullptr);
+    if (element == nullptr) {
+        throw CDomError("An element could not be created");
+    }
+    if (!text.empty()) {
+        xmlNodePtr textNode =
+            xmlNewDocTextLen(parent->doc, reinterpret_cast<const xmlChar*>(text.data()), static_cast<int>(text.size()));
+        if (textNode == nullptr) {
+            xmlFreeNode(element);
+            throw CDomError("A text node could not be created");
+        }
+        xmlAddChild(element, textNode);
+    }
+    xmlAddChild(parent, element);
+    return Related(element);
+}
+
 CDomNode CDomNode::CreateElement(std::string_view name, std::string_view namespaceUri) const
 {
     xmlNodePtr node = Checked();
     std::string qualified(name);
-    if (qualified.empty() || xmlValidateName(Xml(qualified), 0) != 0) {
-        throw CDomError("\"" + qualified + "\" is not an element name");
-    }
+    CheckElementName(qualified);
     xmlNodePtr element = xmlNewDocNode(node->doc, nullptr, Xml(qualified), nullptr);
     if (element == nullptr) {
         throw CDomError("An element could not be created");

@@ -67,6 +67,10 @@ public:
     // namespace URI the element declares it as its default namespace.
     CDomNode CreateElement(std::string_view name, std::string_view namespaceUri = {}) const;
     CDomNode CreateFragment() const;
+    // A new element as this node's last child at once, holding `text` (no
+    // content when empty): CreateElement, SetText and AppendChild in one
+    // step, with their checks made before anything changes.
+    CDomNode AppendNewElement(std::string_view name, std::string_view text = {}) const;
 
     // Tree changes. A child from elsewhere is taken out of its place first; a
     // child of another document is adopted into this node's document.
