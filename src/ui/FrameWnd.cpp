@@ -1,5 +1,6 @@
 #include "ui/FrameWnd.h"
 
+#include "ui/CreateStruct.h"
 #include "ui/ResourceSource.h"
 #include "ui/WinApp.h"
 #include "ui/WxId.h"
@@ -8,12 +9,39 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 
+namespace {
+
+long FrameStyleOf(unsigned style)
+{
+    long wxStyle = wxCLIP_CHILDREN;
+    if (style & WS_CAPTION)
+        wxStyle |= wxCAPTION;
+    if (style & WS_SYSMENU)
+        wxStyle |= wxSYSTEM_MENU | wxCLOSE_BOX;
+    if (style & WS_THICKFRAME)
+        wxStyle |= wxRESIZE_BORDER;
+    if (style & WS_MINIMIZEBOX)
+        wxStyle |= wxMINIMIZE_BOX;
+    if (style & WS_MAXIMIZEBOX)
+        wxStyle |= wxMAXIMIZE_BOX;
+    if (style & WS_MAXIMIZE)
+        wxStyle |= wxMAXIMIZE;
+    return wxStyle;
+}
+
+} // namespace
+
 bool CFrameWnd::Create(const CString& title, const CMenuTemplate* menu, const CRect& rect)
 {
     if (HasWindow())
         return false;
-    auto* frame = new wxFrame(nullptr, wxID_ANY, ToWx(title), wxPoint(rect.left, rect.top),
-                              wxSize(rect.Width(), rect.Height()), wxDEFAULT_FRAME_STYLE);
+    CCreateStruct cs;
+    cs.style = WS_OVERLAPPEDWINDOW;
+    cs.rect = rect;
+    if (!PreCreateWindow(cs))
+        return false;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, ToWx(title), wxPoint(cs.rect.left, cs.rect.top),
+                              wxSize(cs.rect.Width(), cs.rect.Height()), FrameStyleOf(cs.style));
     AttachOwned(frame);
     if (menu) {
         frame->SetMenuBar(CMenu::CreateMenuBar(*menu));

@@ -22,8 +22,10 @@ constexpr int AFX_IDW_STATUS_BAR = 59393;
 // route set its items' enabled and checked states.
 class CFrameWnd : public CWnd {
 public:
-    // Creates the window, its menu bar from `menu` (none when null), and
-    // runs OnCreate; false, with no window left, when either fails.
+    // Creates the window as an overlapped window (WS_OVERLAPPEDWINDOW, or
+    // what PreCreateWindow makes of it), its menu bar from `menu` (none
+    // when null), and runs OnCreate; false, with no window left, when
+    // PreCreateWindow or OnCreate fails.
     bool Create(const CString& title, const CMenuTemplate* menu, const CRect& rect = CRect(0, 0, 800, 600));
     // The same with menu `resourceId` of the resource source; false when it is missing.
     bool LoadFrame(int resourceId, const CString& title);

@@ -1,5 +1,6 @@
 #include "ui/Wnd.h"
 
+#include "ui/CreateStruct.h"
 #include "ui/Cursor.h"
 #include "ui/KeyCodes.h"
 #include "ui/WindowPaint.h"
@@ -13,6 +14,7 @@
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/treectrl.h>
@@ -70,7 +72,9 @@ public:
         wnd.m_cursorRequest = nullptr;
         if (!wnd.m_window)
             return;
-        const wxCursor& cursor = handled ? chosen.GetWx() : wxNullCursor;
+        const wxCursor& cursor = handled             ? chosen.GetWx()
+                                 : wnd.m_classCursor ? wnd.m_classCursor->GetWx()
+                                                     : wxNullCursor;
         if (!wnd.m_window->GetCursor().IsSameAs(cursor))
             wnd.m_window->SetCursor(cursor);
     }
@@ -366,10 +370,21 @@ void CWnd::HandleDestroy(wxWindow* window)
     Unhook();
 }
 
-bool CWnd::CreateChild(CWnd* parent, const CRect& rect, int id, unsigned style)
+bool CWnd::PreCreateWindow(CCreateStruct& cs)
+{
+    return true;
+}
+
+bool CWnd::CreateChild(CWnd* parent, const CRect& rect, int id, unsigned requestedStyle)
 {
     if (!parent || !parent->m_window)
         return false;
+    CCreateStruct cs;
+    cs.style = requestedStyle;
+    cs.rect = rect;
+    if (!PreCreateWindow(cs))
+        return false;
+    const unsigned style = cs.style;
     long wxStyle = wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS;
     if (style & WS_BORDER)
         wxStyle |= wxBORDER_SIMPLE;
@@ -382,14 +397,22 @@ bool CWnd::CreateChild(CWnd* parent, const CRect& rect, int id, unsigned style)
     auto* window = new wxWindow();
     if (!(style & WS_VISIBLE))
         window->Hide();
-    if (!window->Create(parent->m_window, ToWxId(id), wxPoint(rect.left, rect.top), wxSize(rect.Width(), rect.Height()),
-                        wxStyle)) {
+    if (!window->Create(parent->m_window, ToWxId(id), wxPoint(cs.rect.left, cs.rect.top),
+                        wxSize(cs.rect.Width(), cs.rect.Height()), wxStyle)) {
         delete window;
         return false;
     }
     if (style & WS_DISABLED)
         window->Disable();
+    if (cs.cursor) {
+        m_classCursor = std::make_unique<CCursor>(CCursor::Standard(*cs.cursor));
+        window->SetCursor(m_classCursor->GetWx());
+    }
+    if (cs.windowColourBackground)
+        window->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
     AttachOwned(window);
+    if (OnEraseBkgnd())
+        SetPaintsWholeBackground();
     return true;
 }
 

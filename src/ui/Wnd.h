@@ -11,6 +11,7 @@
 
 class CCursor;
 class CWindowPaint;
+struct CCreateStruct;
 class wxCommandEvent;
 class wxEvent;
 class wxTimer;
@@ -129,6 +130,15 @@ protected:
     };
     std::shared_ptr<const Hook> HookToken() const { return m_hook; }
 
+    // Asked before the window is made (CreateChild, a frame's Create) with
+    // what it is to be made with, which it may change; false fails the
+    // creation. The default changes nothing.
+    virtual bool PreCreateWindow(CCreateStruct& cs);
+    // Asked once when CreateChild has made the window: true when the window
+    // leaves its background to its paint handler, so that the toolkit
+    // erases nothing first. The default lets the toolkit erase.
+    virtual bool OnEraseBkgnd() { return false; }
+
     // Window handlers; the defaults do nothing and the toolkit's own
     // processing follows every input and focus handler.
     virtual void OnPaint(CWindowPaint& paint) {}
@@ -179,6 +189,8 @@ private:
     std::shared_ptr<Hook> m_hook;
     std::map<int, std::unique_ptr<wxTimer>> m_timers;
     CCursor* m_cursorRequest = nullptr; // set while OnSetCursor runs
+    // The cursor of the window's class, shown while OnSetCursor chooses none.
+    std::unique_ptr<CCursor> m_classCursor;
     int m_scrollMin[2] = {0, 0};
     int m_scrollPage[2] = {0, 0};
 

@@ -49,3 +49,13 @@ constexpr unsigned WS_BORDER = 0x2;
 constexpr unsigned WS_VSCROLL = 0x4;
 constexpr unsigned WS_HSCROLL = 0x8;
 constexpr unsigned WS_DISABLED = 0x10;
+// Styles of a top-level frame (CFrameWnd::Create): its caption, the system
+// menu with the close box, a border the user can drag, the minimise and
+// maximise boxes, and made maximised.
+constexpr unsigned WS_CAPTION = 0x20;
+constexpr unsigned WS_SYSMENU = 0x40;
+constexpr unsigned WS_THICKFRAME = 0x80;
+constexpr unsigned WS_MINIMIZEBOX = 0x100;
+constexpr unsigned WS_MAXIMIZEBOX = 0x200;
+constexpr unsigned WS_MAXIMIZE = 0x400;
+constexpr unsigned WS_OVERLAPPEDWINDOW = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;

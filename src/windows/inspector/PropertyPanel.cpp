@@ -42,21 +42,21 @@ bool CPropertyPanel::OnInitDialog()
     m_caption.SubclassDlgItem(kCaptionId, this);
     if (CWnd* place = GetDlgItem(kScrollerPlaceId); place && m_scroller.Create(this)) {
         CRect rect = GetRectInParent(*place);
-        GrowRectByExtraRoom(rect, false, true);
+        GrowRectByExtraRoom(rect, false, m_growsWithMainWindow);
         m_scroller.MoveWindow(rect);
         m_scroller.ShowWindow(SW_SHOW);
         m_scroller.UpdateLayout();
     }
     if (CWnd* place = GetDlgItem(kSplitterId)) {
         CRect rect = GetRectInParent(*place);
-        ShiftRectByExtraRoom(rect, false, true);
+        ShiftRectByExtraRoom(rect, false, m_growsWithMainWindow);
         if (m_splitter.Create(WS_VISIBLE, rect, this, kSplitterId)) {
             m_splitter.SetRange(kSplitterUp, kSplitterDown);
         }
     }
     if (CWnd* description = GetDlgItem(kDescriptionId)) {
         CRect rect = GetRectInParent(*description);
-        ShiftRectByExtraRoom(rect, false, true);
+        ShiftRectByExtraRoom(rect, false, m_growsWithMainWindow);
         description->MoveWindow(rect);
     }
     GetGrid().SetDescriptionSink([this](const CString& text) { SetDlgItemText(kDescriptionId, text); });

@@ -56,6 +56,9 @@ public:
     // For a dialog that shows one object: the selector hidden and the rest
     // moved up into its room (LayOutWithoutSelector).
     void HideObjectSelector();
+    // For a panel inside a dialog, before Create: its parts keep the
+    // template's layout instead of growing with the main window's room.
+    void KeepTemplateLayout() { m_growsWithMainWindow = false; }
     // Moves the right edges of the selector, caption, description, scroller
     // and splitter by d, back at the top.
     void ShiftLayout(int d);
@@ -82,4 +85,5 @@ private:
     CSplitterBar m_splitter;
     CToolTipCtrl m_tips;
     std::vector<std::unique_ptr<CPropertyItem>> m_items;
+    bool m_growsWithMainWindow = true;
 };

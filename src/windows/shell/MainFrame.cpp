@@ -3,6 +3,7 @@
 #include "layout/ExtraRoom.h"
 #include "services/CommandIds.h"
 #include "services/LanguageManager.h"
+#include "ui/CreateStruct.h"
 #include "ui/ResourceSource.h"
 #include "windows/shell/ShellResourceIds.h"
 #include "windows/shell/SplashWnd.h"
@@ -43,6 +44,14 @@ bool CMainFrame::CreateFrame(const CString& title, const CRect& rect)
 {
     const CMenuTemplate* menu = FindMenuTemplate(IDR_MAINFRAME);
     return menu && Create(title, menu, rect);
+}
+
+bool CMainFrame::PreCreateWindow(CCreateStruct& cs)
+{
+    if (!CFrameWnd::PreCreateWindow(cs))
+        return false;
+    cs.style = WS_OVERLAPPEDWINDOW | WS_MAXIMIZE;
+    return true;
 }
 
 int CMainFrame::OnCreate()

@@ -44,6 +44,8 @@ public:
     CWorkspaceHostWnd& GetHost() { return m_host; }
 
 protected:
+    // An overlapped window made maximised.
+    bool PreCreateWindow(CCreateStruct& cs) override;
     int OnCreate() override;
     // A restored frame is maximised again.
     void OnSize(int type, int cx, int cy) override;

@@ -1,6 +1,7 @@
 #include "windows/shell/WorkspaceHostWnd.h"
 
 #include "layout/ExtraRoom.h"
+#include "ui/CreateStruct.h"
 #include "ui/FrameWnd.h"
 #include "windows/shell/TourEditorApp.h"
 #include "windows/shell/WindowEdges.h"
@@ -9,7 +10,17 @@
 
 bool CWorkspaceHostWnd::Create(CWnd* frame)
 {
-    return CreateChild(frame, CRect(), AFX_IDW_PANE_FIRST, WS_VISIBLE);
+    return CreateChild(frame, CRect(), AFX_IDW_PANE_FIRST, WS_VISIBLE | WS_BORDER);
+}
+
+bool CWorkspaceHostWnd::PreCreateWindow(CCreateStruct& cs)
+{
+    if (!CWnd::PreCreateWindow(cs))
+        return false;
+    cs.style &= ~WS_BORDER;
+    cs.cursor = EStandardCursor::Arrow;
+    cs.windowColourBackground = true;
+    return true;
 }
 
 void CWorkspaceHostWnd::OnPaint(CWindowPaint& paint)

@@ -11,7 +11,8 @@ public:
     // The workspace shows the owner's document.
     explicit CWorkspaceHostWnd(CDocumentOwner& owner) : m_workspace(owner) {}
 
-    // A visible child of the frame with the frame's first pane id.
+    // A visible child of the frame with the frame's first pane id, asked
+    // for with a border as the frame's client windows are.
     bool Create(CWnd* frame);
 
     CWorkspaceDlg& GetWorkspace() { return m_workspace; }
@@ -19,6 +20,11 @@ public:
     bool IsWorkspaceCreated() const { return m_created; }
 
 protected:
+    // Without the border it is asked for; the arrow cursor and the system's
+    // window colour.
+    bool PreCreateWindow(CCreateStruct& cs) override;
+    // The workspace covers the host: nothing is erased under it.
+    bool OnEraseBkgnd() override { return true; }
     void OnPaint(CWindowPaint& paint) override;
 
 private:

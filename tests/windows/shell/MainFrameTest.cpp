@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
+#include <wx/settings.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
@@ -150,6 +151,23 @@ TEST_F(MainFrame, ExtraRoomIsTheSizeBeyondTheLayout)
     guitest::Pump(50);
     EXPECT_EQ(m_frame.GetExtraWidth(), 1);
     EXPECT_EQ(m_frame.GetExtraHeight(), 1);
+}
+
+// The frame is made an overlapped window, maximised; the host without the
+// border it is asked for, under the arrow cursor, over the system's window
+// colour, which is never erased under the workspace.
+TEST_F(MainFrame, FrameAndHostAreMadeAsTheirPreCreateWindowAsks)
+{
+    const long frameStyle = m_frame.GetWx()->GetWindowStyleFlag();
+    for (long flag :
+         {wxCAPTION, wxSYSTEM_MENU, wxCLOSE_BOX, wxRESIZE_BORDER, wxMINIMIZE_BOX, wxMAXIMIZE_BOX, wxMAXIMIZE})
+        EXPECT_EQ(frameStyle & flag, flag) << flag;
+    wxWindow* host = m_frame.GetHost().GetWx();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->GetBorder(), wxBORDER_NONE);
+    EXPECT_TRUE(host->GetCursor().IsOk());
+    EXPECT_EQ(host->GetBackgroundColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    EXPECT_EQ(host->GetBackgroundStyle(), wxBG_STYLE_PAINT);
 }
 
 TEST_F(MainFrame, WorkspaceShowsEachPageInTurn)

@@ -112,6 +112,41 @@ TEST_F(TourEditorApp, SkinToolsAreCheckedByTheirFlagsAndTheOnceOnlyKindsWaitForT
     EXPECT_EQ(m_app->RouteUpdate(ID_INSERT_IMAGESET).Enabled(), std::optional<bool>(true));
 }
 
+// Each skin-has flag disables the placing of its own kind and of no other;
+// the tools of the kinds a skin holds many of stay enabled under all eight.
+TEST_F(TourEditorApp, EachSkinHasFlagDisablesOnlyItsOwnTool)
+{
+    const std::pair<bool CSkinElementFlags::*, int> flags[] = {
+        {&CSkinElementFlags::viewer, ID_INSERT_VIEWER},
+        {&CSkinElementFlags::map, ID_INSERT_MAP},
+        {&CSkinElementFlags::listbox, ID_INSERT_LISTBOX},
+        {&CSkinElementFlags::combobox, ID_INSERT_COMBOBOX},
+        {&CSkinElementFlags::thumbnail, ID_INSERT_THUMBNAIL},
+        {&CSkinElementFlags::agentInfo, ID_INSERT_AGENTINFO},
+        {&CSkinElementFlags::sceneDescription, ID_INSERT_SCENEDESCRIPTION},
+        {&CSkinElementFlags::statusbar, ID_INSERT_STATUSBAR},
+    };
+    const int many[] = {ID_SKIN_SELECT_TOOL,       ID_INSERT_IMAGESET,       ID_INSERT_TEXTLINKSET, ID_INSERT_LABELSET,
+                        ID_INSERT_BUTTONSET_FIRST, ID_INSERT_BUTTONSET_LAST, ID_SKIN_TOOL_32778};
+    const auto enabled = [this](int id) { return m_app->RouteUpdate(id).Enabled(); };
+    CSkinElementFlags all;
+    for (const auto& [flag, id] : flags) {
+        CSkinElementFlags one;
+        one.*flag = true;
+        all.*flag = true;
+        m_app->SetSkinElementFlags(one);
+        for (const auto& [otherFlag, other] : flags)
+            EXPECT_EQ(enabled(other), std::optional<bool>(other != id)) << id << " set, " << other;
+    }
+    m_app->SetSkinElementFlags(all);
+    for (int id : many)
+        EXPECT_EQ(enabled(id), std::optional<bool>(true)) << id;
+    EXPECT_EQ(enabled(ID_SKIN_UNUSED_TOOL), std::optional<bool>(false));
+    m_app->ResetSkinElementFlags();
+    for (const auto& [flag, id] : flags)
+        EXPECT_EQ(enabled(id), std::optional<bool>(true)) << id;
+}
+
 // The Map tool waits while the skin holds a map: placing one (the element
 // handed to the application) disables it, deleting it (handed again)
 // enables it, and a skin read with a map disables it once more.
