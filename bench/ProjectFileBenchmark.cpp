@@ -5,9 +5,15 @@
 // and every scene's picture is a real file. Prints the medians and the
 // ratios:
 //   open / `xmllint --noout`, save / `xmllint --format`, and the time of
-//   10 000 scenes over 1000 for open and save.
+//   10 000 scenes over 1000 for open and save;
+//   the peak memory of a save over that of `xmllint --format`: what the
+//   save adds to the process's peak resident size (in a forked child, its
+//   free heap returned to the system first), over xmllint's peak resident
+//   size.
 //
 //   bench_project_files [repetitions, default 3]
+//   bench_project_files --save-only [repetitions]   (10 000 scenes, saves
+//                                                    only: for a profiler)
 
 #include "projectfiles/ProjectReader.h"
 #include "projectfiles/ProjectWriter.h"
@@ -19,8 +25,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <malloc.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -96,7 +106,60 @@ double Median(std::vector<double> values)
 
 struct CFigures {
     double open = 0, save = 0, noout = 0, format = 0;
+    double saveMiB = 0, formatMiB = 0;
 };
+
+// A line of /proc/self/status in KiB ("VmHWM", "VmRSS").
+long StatusKiB(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field + ":", 0) == 0)
+            return std::atol(line.c_str() + field.size() + 1);
+    }
+    return 0;
+}
+
+// What `action` adds to the peak resident size, in MiB, measured in a
+// forked child so that nothing of it stays.
+double PeakAddedMiB(const std::function<void()>& action)
+{
+    int pipes[2];
+    if (::pipe(pipes) != 0)
+        return 0;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from here
+        const long before = StatusKiB("VmRSS");
+        action();
+        const long added = StatusKiB("VmHWM") - before;
+        (void)!::write(pipes[1], &added, sizeof added);
+        ::_exit(0);
+    }
+    ::close(pipes[1]);
+    long added = 0;
+    (void)!::read(pipes[0], &added, sizeof added);
+    ::close(pipes[0]);
+    ::waitpid(child, nullptr, 0);
+    return static_cast<double>(added) / 1024.0;
+}
+
+// The peak resident size of `xmllint <option> <file>`, in MiB.
+double XmllintPeakMiB(const std::string& option, const std::string& file)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::FILE* null = std::fopen("/dev/null", "w");
+        ::dup2(::fileno(null), 1);
+        ::execlp("xmllint", "xmllint", option.c_str(), file.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
 
 CFigures Measure(ProjectFixture& f, ReopenedProject& reopened, int scenes, int repetitions, bool haveXmllint)
 {
@@ -119,15 +182,23 @@ CFigures Measure(ProjectFixture& f, ReopenedProject& reopened, int scenes, int r
         }
     }
     CFigures figures{Median(open), Median(save), 0, 0};
+    figures.saveMiB =
+        PeakAddedMiB([&] { SaveProject(CString(saved), reopened.project, false, true, *reopened.services); });
     if (haveXmllint) {
         figures.noout = Median(noout);
         figures.format = Median(format);
+        figures.formatMiB = XmllintPeakMiB("--format", big);
     }
     std::printf("%6d scenes x 10 hotspots (%zu bytes): open %.3f s, save %.3f s", scenes, ReadText(big).size(),
                 figures.open, figures.save);
     if (haveXmllint) {
         std::printf(", xmllint --noout %.3f s, --format %.3f s; open / noout %.2f, save / format %.2f", figures.noout,
                     figures.format, figures.open / figures.noout, figures.save / figures.format);
+    }
+    std::printf("\n       peak memory: save %.0f MiB", figures.saveMiB);
+    if (haveXmllint) {
+        std::printf(", xmllint --format %.0f MiB; save / format %.2f", figures.formatMiB,
+                    figures.saveMiB / figures.formatMiB);
     }
     std::printf("\n");
     return figures;
@@ -137,7 +208,9 @@ CFigures Measure(ProjectFixture& f, ReopenedProject& reopened, int scenes, int r
 
 int main(int argc, char** argv)
 {
-    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const bool saveOnly = argc > 1 && std::string(argv[1]) == "--save-only";
+    const int first = saveOnly ? 2 : 1;
+    const int repetitions = argc > first ? std::max(1, std::atoi(argv[first])) : 3;
     const bool haveXmllint = std::system("command -v xmllint > /dev/null") == 0;
     if (!haveXmllint) {
         std::printf("xmllint is missing (tools/install-deps.sh --bench): our figures only\n");
@@ -147,6 +220,18 @@ int main(int argc, char** argv)
     SaveProject(CString(f.Tour("base.vtp")), f.project, false, true, *f.services);
     // Each open replaces the project of one application.
     ReopenedProject reopened(f.folder);
+    if (saveOnly) {
+        const std::string big = f.Tour("scenes10000.vtp");
+        std::ofstream(big, std::ios::binary) << GenerateProject(ReadText(f.Tour("base.vtp")), 10000);
+        OpenProject(CString(big), reopened.project, false, *reopened.services);
+        for (int r = 0; r < repetitions; ++r) {
+            std::printf("save %.3f s\n", Seconds([&] {
+                            SaveProject(CString(f.Tour("saved.vtp")), reopened.project, false, true,
+                                        *reopened.services);
+                        }));
+        }
+        return 0;
+    }
     const CFigures small = Measure(f, reopened, 1000, repetitions, haveXmllint);
     const CFigures large = Measure(f, reopened, 10000, repetitions, haveXmllint);
     std::printf("10x the scenes: open %.2f x the time, save %.2f x the time\n", large.open / small.open,

@@ -4,10 +4,13 @@
 // benchmarks run, the reference renderer checks the smooth path's accuracy
 // on a smooth picture.
 //
-//   bench_renderer [--dump-source=PATH] [benchmark options]
+//   bench_renderer [--dump-source=PATH | --dump-view=PATH,FOV,TILT] [benchmark options]
 //
 // --dump-source writes the 8000 x 4000 sphere source as raw top-down bgr24,
-// for bench/v360.sh to feed the same picture to FFmpeg.
+// for bench/v360.sh to feed the same picture to FFmpeg; --dump-view writes
+// the smooth path's 1920 x 1080 view of it at pan 0 and the given fov and
+// tilt (degrees) in the same form, which v360.sh compares with v360's view,
+// half by half.
 
 #include "panorama/CylinderRenderer.h"
 #include "panorama/SphereRenderer.h"
@@ -302,6 +305,26 @@ bool DumpSource(const char* path)
     return static_cast<bool>(file);
 }
 
+bool DumpView(const char* argument)
+{
+    char path[4096] = {};
+    float fov = 0;
+    float tilt = 0;
+    if (std::sscanf(argument, "%4095[^,],%f,%f", path, &fov, &tilt) != 3) {
+        std::fprintf(stderr, "--dump-view=PATH,FOV,TILT\n");
+        return false;
+    }
+    CDibBuffer output(1920, 1080);
+    auto renderer = MakeRenderer(kSources[0].kind, SourcePicture(kSources[0]), CViewSpec{"dump", fov, tilt}, output);
+    renderer->SetPan(0);
+    renderer->Draw();
+    std::ofstream file(path, std::ios::binary);
+    for (int y = 0; y < output.Height() && file; ++y) {
+        file.write(reinterpret_cast<const char*>(output.TopRow(y)), output.Width() * 3);
+    }
+    return static_cast<bool>(file);
+}
+
 void RegisterAll()
 {
     for (const CSourceSpec& source : kSources) {
@@ -328,6 +351,9 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--dump-source=", 14) == 0) {
             return DumpSource(argv[i] + 14) ? 0 : 1;
+        }
+        if (std::strncmp(argv[i], "--dump-view=", 12) == 0) {
+            return DumpView(argv[i] + 12) ? 0 : 1;
         }
     }
     const bool accurate = CheckAccuracy();

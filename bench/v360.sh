@@ -5,7 +5,10 @@
 #   - a static repeated frame (v360 reuses its maps) against our fast path;
 #   - a view change on every frame (v360 rebuilds its maps) against our
 #     smooth path.
-# Prints both figures in milliseconds per frame and their ratio.
+# Prints both figures in milliseconds per frame and their ratio. Then the
+# picture: our smooth path's view at pan 0 against v360's of the same view,
+# the PSNR of the left half and of the right half each, which must lie
+# within 1 dB of each other (the right half is our mirrored one).
 #
 #   bench/v360.sh [build folder, default build/release] [frames, default 40]
 #                 [fov, default 90] [tilt, default 0]   (a view the renderer benchmark has)
@@ -60,8 +63,29 @@ v360_static=$(per_frame "format=gbrp,loop=loop=-1:size=1,$view")
 v360_moving=$(per_frame "format=gbrp,loop=loop=-1:size=1,sendcmd=f=$work/commands.txt,$view")
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b / a }'; }
+# The same view as a picture. Our source column c lies at azimuth 360 c / W
+# and pan 0 looks at column 0; v360 puts pixel centres at (c + 0.5) / W of
+# the circle from yaw -180, so the same view is yaw -180 + 180 / W.
+"$bench" --dump-view="$work/ours.bgr,$fov,$tilt"
+yaw=$(awk 'BEGIN { printf "%.6f", -180 + 180 / 8000 }')
+ffmpeg -hide_banner -loglevel error -nostdin -f rawvideo -pix_fmt bgr24 -video_size 8000x4000 -i "$work/source.bgr" \
+  -vf "${view}:yaw=${yaw}" -frames:v 1 -f rawvideo -pix_fmt bgr24 "$work/v360.bgr"
+psnr() {   # left edge of the half -> its PSNR in dB, ours against v360
+  ffmpeg -hide_banner -nostdin -f rawvideo -pix_fmt bgr24 -video_size 1920x1080 -i "$work/ours.bgr" \
+    -f rawvideo -pix_fmt bgr24 -video_size 1920x1080 -i "$work/v360.bgr" \
+    -lavfi "[0]crop=960:1080:$1:0[a];[1]crop=960:1080:$1:0[b];[a][b]psnr" -f null - 2>&1 |
+    sed -n 's/.*average:\([0-9.inf]*\).*/\1/p'
+}
+left=$(psnr 0)
+right=$(psnr 960)
+
 echo "view: fov $fov, tilt $tilt"
 printf 'static frame:  ours (fast path)   %7.2f ms   v360 %7.2f ms   v360 / ours %s\n' \
   "$ours_fast" "$v360_static" "$(ratio "$ours_fast" "$v360_static")"
 printf 'view changes:  ours (smooth path) %7.2f ms   v360 %7.2f ms   v360 / ours %s\n' \
   "$ours_smooth" "$v360_moving" "$(ratio "$ours_smooth" "$v360_moving")"
+awk -v l="$left" -v r="$right" 'BEGIN {
+  d = l - r; if (d < 0) d = -d
+  printf "picture against v360: PSNR left half %.2f dB, right half %.2f dB, difference %.2f dB (limit 1) %s\n",
+    l, r, d, d <= 1 ? "ok" : "FAILED"
+  exit d <= 1 ? 0 : 1 }'

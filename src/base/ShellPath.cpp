@@ -1,6 +1,7 @@
 #include "base/ShellPath.h"
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -8,10 +9,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// True when lexical normalisation leaves the path as it is: no empty
+// component (no "//", no trailing "/"), no "." and no "..". Paths that a
+// project stores are mostly so, and the check is far cheaper.
+bool IsNormal(std::string_view s)
+{
+    std::size_t start = s.front() == '/' ? 1 : 0;
+    if (start == s.size())
+        return start == 1; // "/" alone
+    while (start <= s.size()) {
+        std::size_t end = s.find('/', start);
+        if (end == std::string_view::npos)
+            end = s.size();
+        const std::string_view part = s.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 std::string Clean(const CString& path)
 {
     std::string s = ToForwardSlashes(path).str();
-    if (s.empty())
+    if (s.empty() || IsNormal(s))
         return s;
     std::string normal = fs::path(s).lexically_normal().generic_string();
     while (normal.size() > 1 && normal.back() == '/')
@@ -21,15 +42,16 @@ std::string Clean(const CString& path)
     return normal;
 }
 
-std::vector<std::string> Components(const std::string& cleaned)
+// The components of a cleaned path, as views into it.
+std::vector<std::string_view> Components(std::string_view cleaned)
 {
-    std::vector<std::string> parts;
+    std::vector<std::string_view> parts;
     size_t pos = 0;
     while (pos <= cleaned.size()) {
         size_t next = cleaned.find('/', pos);
-        if (next == std::string::npos)
+        if (next == std::string_view::npos)
             next = cleaned.size();
-        std::string part = cleaned.substr(pos, next - pos);
+        std::string_view part = cleaned.substr(pos, next - pos);
         if (!part.empty() && part != ".")
             parts.push_back(part);
         pos = next + 1;
@@ -57,10 +79,10 @@ std::optional<CString> PathRelativePathTo(const CString& from, bool fromIsFolder
     std::string toClean = Clean(to);
     if (IsAbsolute(fromClean) != IsAbsolute(toClean))
         return std::nullopt;
-    std::vector<std::string> base = Components(fromClean);
+    std::vector<std::string_view> base = Components(fromClean);
     if (!fromIsFolder && !base.empty())
         base.pop_back();
-    std::vector<std::string> target = Components(toClean);
+    std::vector<std::string_view> target = Components(toClean);
     (void)toIsFolder;
 
     size_t common = 0;
@@ -75,8 +97,10 @@ std::optional<CString> PathRelativePathTo(const CString& from, bool fromIsFolder
         for (size_t i = 0; i < ups; ++i)
             out += (i ? "/.." : "..");
     }
-    for (size_t i = common; i < target.size(); ++i)
-        out += "/" + target[i];
+    for (size_t i = common; i < target.size(); ++i) {
+        out += '/';
+        out += target[i];
+    }
     return CString(out);
 }
 

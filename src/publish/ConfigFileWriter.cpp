@@ -504,9 +504,12 @@ void CConfigFileWriter::VisitButtonSet(CButtonControlType& button)
     CString prefix;
     if (onViewer) {
         prefix = Indexed("viewer.hs", m_viewerHotspotCount++);
+        // Relative to the viewer, in a wider type: a viewer at a negative
+        // place may hold a button farther than the int range from it.
         CString bounds;
-        bounds.Format("%d, %d, %d, %d", x - m_publisher.ViewerLeft(), y - m_publisher.ViewerTop(),
-                      static_cast<int>(size.GetWidth()), static_cast<int>(size.GetHeight()));
+        bounds.Format("%lld, %lld, %d, %d", static_cast<long long>(x) - m_publisher.ViewerLeft(),
+                      static_cast<long long>(y) - m_publisher.ViewerTop(), static_cast<int>(size.GetWidth()),
+                      static_cast<int>(size.GetHeight()));
         buffer.Line(prefix + ".bounds", bounds);
     } else {
         prefix = Indexed("btn", m_buttonCount++);

@@ -2,6 +2,9 @@
 
 #include "publish/HotspotOf.h"
 
+#include <algorithm>
+#include <limits>
+
 void CSkinControlPictures::VisitWindow(CWindowControlType& window)
 {
     Add(window.GetBackImage());
@@ -17,7 +20,15 @@ void CSkinControlPictures::VisitViewer(CViewerControlType& viewer)
 {
     CLocationType position = viewer.GetPosition();
     CSizeType size = viewer.GetSize();
-    m_viewer = CRect(CPoint(position.GetX(), position.GetY()), CSize(size.GetWidth(), size.GetHeight()));
+    // Any numbers a file holds: an edge past the int range stops at its end.
+    const auto edge = [](int start, int length) {
+        const long long end = static_cast<long long>(start) + length;
+        return static_cast<int>(
+            std::clamp<long long>(end, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    const int x = position.GetX();
+    const int y = position.GetY();
+    m_viewer = CRect(x, y, edge(x, size.GetWidth()), edge(y, size.GetHeight()));
     Add(viewer.GetMaskImage());
 }
 

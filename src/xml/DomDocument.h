@@ -4,7 +4,7 @@
 
 #include <memory>
 #include <mutex>
-#include <unordered_set>
+#include <vector>
 
 class CDomLifetime;
 
@@ -37,12 +37,17 @@ public:
     void SetLifetime(CDomLifetime* lifetime) { m_lifetime = lifetime; }
 
 private:
+    bool IsListed(xmlNodePtr node) const;
+
     struct DocDeleter {
         void operator()(xmlDocPtr doc) const { xmlFreeDoc(doc); }
     };
 
     std::unique_ptr<xmlDoc, DocDeleter> m_doc;
     std::mutex m_mutex; // the scratch document is shared by threads
-    std::unordered_set<xmlNodePtr> m_detached;
+    // Each node here holds its position in the list, plus one, in its
+    // _private field (0 for a node not listed): listing and unlisting take
+    // no allocation and no search, and a save lists millions of nodes.
+    std::vector<xmlNodePtr> m_detached;
     CDomLifetime* m_lifetime = nullptr;
 };

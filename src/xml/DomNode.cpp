@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -51,10 +52,6 @@ void CollectParseError(void* context, xmlErrorPtr error)
         first->line = error->line;
     }
 }
-
-struct BufferDeleter {
-    void operator()(xmlBufferPtr buffer) const { xmlBufferFree(buffer); }
-};
 
 struct LibraryString {
     xmlChar* text;
@@ -147,6 +144,56 @@ bool CanHaveChildren(const xmlNode* node)
     return node->type == XML_ELEMENT_NODE || node->type == XML_DOCUMENT_FRAG_NODE || node->type == XML_DOCUMENT_NODE;
 }
 
+// The node after `node` in document order within the subtree of `root`, or
+// null after its last node; `descend` false skips node's children.
+xmlNodePtr NextInSubtree(xmlNodePtr node, const xmlNode* root, bool descend = true)
+{
+    if (descend && node->children != nullptr && node->type == XML_ELEMENT_NODE) {
+        return node->children;
+    }
+    while (node != root) {
+        if (node->next != nullptr) {
+            return node->next;
+        }
+        node = node->parent;
+    }
+    return nullptr;
+}
+
+// True when moving the subtree into the other document needs nothing but
+// its nodes' document pointer: neither document interns names or texts in
+// a dictionary, and the subtree holds only elements without namespaces or
+// attributes, and character data, comments and processing instructions.
+// A new tree saved into its own document is so, with millions of nodes.
+bool MovesByDocumentAlone(xmlDocPtr from, xmlDocPtr to, xmlNodePtr root)
+{
+    if (from->dict != nullptr || to->dict != nullptr) {
+        return false;
+    }
+    for (xmlNodePtr node = root; node != nullptr; node = NextInSubtree(node, root)) {
+        switch (node->type) {
+        case XML_ELEMENT_NODE:
+            if (node->ns != nullptr || node->nsDef != nullptr || node->properties != nullptr) {
+                return false;
+            }
+            break;
+        case XML_TEXT_NODE:
+        case XML_CDATA_SECTION_NODE:
+        case XML_COMMENT_NODE:
+        case XML_PI_NODE: break;
+        default: return false;
+        }
+    }
+    return true;
+}
+
+void SetDocument(xmlNodePtr root, xmlDocPtr doc)
+{
+    for (xmlNodePtr node = root; node != nullptr; node = NextInSubtree(node, root)) {
+        node->doc = doc;
+    }
+}
+
 // Takes child out of wherever it is (a tree, or its document's detached
 // nodes) so that it can be linked beneath parent, adopting it into parent's
 // document when it comes from another one. Checks come first: on failure
@@ -174,6 +221,10 @@ void PrepareChild(xmlNodePtr parent, xmlNodePtr child)
         return;
     }
     CDomLifetime::Join(target, source);
+    if (MovesByDocumentAlone(source.Get(), target.Get(), child)) {
+        SetDocument(child, target.Get());
+        return;
+    }
     xmlNodePtr newParent = parent->type == XML_DOCUMENT_NODE ? nullptr : parent;
     if (xmlDOMWrapAdoptNode(nullptr, source.Get(), child, target.Get(), newParent, 0) != 0) {
         CDomDocument::Of(child).KeepDetached(child);
@@ -424,13 +475,70 @@ void CDomNode::SetText(std::string_view text) const
     }
 }
 
+namespace {
+
+// True for a name of ASCII letters, digits, '_', '-' and '.' that starts
+// with a letter or '_': always an XML name, and every schema name is one.
+bool IsPlainName(std::string_view name)
+{
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    if (name.empty() || !letter(name.front())) {
+        return false;
+    }
+    for (char c : name) {
+        if (!letter(c) && !(c >= '0' && c <= '9') && c != '-' && c != '.') {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CheckElementName(const std::string& qualified)
+{
+    if (!IsPlainName(qualified) && (qualified.empty() || xmlValidateName(Xml(qualified), 0) != 0)) {
+        throw CDomError("\"" + qualified + "\" is not an element name");
+    }
+}
+
+} // namespace
+
+CDomNode CDomNode::AppendNewElement(std::string_view name, std::string_view text) const
+{
+    xmlNodePtr parent = Checked();
+    const std::string qualified(name);
+    CheckElementName(qualified);
+    CheckText(text);
+    if (text.size() > static_cast<size_t>(INT_MAX)) {
+        throw CDomError("The text is too long");
+    }
+    if (!CanHaveChildren(parent)) {
+        throw CDomError("This node cannot be put there");
+    }
+    if (parent->type == XML_DOCUMENT_NODE && xmlDocGetRootElement(reinterpret_cast<xmlDocPtr>(parent)) != nullptr) {
+        throw CDomError("A document holds only one document element");
+    }
+    xmlNodePtr element = xmlNewDocNode(parent->doc, nullptr, Xml(qualified), nullptr);
+    if (element == nullptr) {
+        throw CDomError("An element could not be created");
+    }
+    if (!text.empty()) {
+        xmlNodePtr textNode =
+            xmlNewDocTextLen(parent->doc, reinterpret_cast<const xmlChar*>(text.data()), static_cast<int>(text.size()));
+        if (textNode == nullptr) {
+            xmlFreeNode(element);
+            throw CDomError("A text node could not be created");
+        }
+        xmlAddChild(element, textNode);
+    }
+    xmlAddChild(parent, element);
+    return Related(element);
+}
+
 CDomNode CDomNode::CreateElement(std::string_view name, std::string_view namespaceUri) const
 {
     xmlNodePtr node = Checked();
     std::string qualified(name);
-    if (qualified.empty() || xmlValidateName(Xml(qualified), 0) != 0) {
-        throw CDomError("\"" + qualified + "\" is not an element name");
-    }
+    CheckElementName(qualified);
     xmlNodePtr element = xmlNewDocNode(node->doc, nullptr, Xml(qualified), nullptr);
     if (element == nullptr) {
         throw CDomError("An element could not be created");
@@ -592,23 +700,66 @@ void CDomNode::DeclareNamespace(std::string_view prefix, std::string_view uri) c
 
 std::string CDomNode::Serialize() const
 {
+    std::string text;
+    SerializeTo([&](std::string_view piece) { text += piece; });
+    return text;
+}
+
+namespace {
+
+// Gathers libxml2's small writes into pieces for the sink; an exception of
+// the sink is kept, since it cannot pass through libxml2.
+struct SerialSink {
+    static constexpr std::size_t kPiece = std::size_t{1} << 20;
+
+    const std::function<void(std::string_view)>& sink;
+    std::string piece;
+    std::exception_ptr failure;
+
+    bool Flush()
+    {
+        if (!failure && !piece.empty()) {
+            try {
+                sink(piece);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        }
+        piece.clear();
+        return !failure;
+    }
+
+    static int Write(void* context, const char* bytes, int length)
+    {
+        auto& self = *static_cast<SerialSink*>(context);
+        if (self.piece.size() + static_cast<std::size_t>(length) > kPiece && !self.Flush())
+            return -1;
+        self.piece.append(bytes, static_cast<std::size_t>(length));
+        return length;
+    }
+};
+
+} // namespace
+
+void CDomNode::SerializeTo(const std::function<void(std::string_view)>& sink) const
+{
     xmlNodePtr node = Checked();
     if (node->type != XML_DOCUMENT_NODE) {
         throw CDomError("Only a document is serialised");
     }
-    std::unique_ptr<xmlBuffer, BufferDeleter> buffer(xmlBufferCreate());
-    if (!buffer) {
-        throw CDomError("The document could not be serialised");
-    }
-    xmlSaveCtxtPtr save = xmlSaveToBuffer(buffer.get(), "UTF-8", XML_SAVE_FORMAT);
+    SerialSink out{sink, {}, nullptr};
+    out.piece.reserve(SerialSink::kPiece);
+    xmlSaveCtxtPtr save = xmlSaveToIO(SerialSink::Write, nullptr, &out, "UTF-8", XML_SAVE_FORMAT);
     if (save == nullptr) {
         throw CDomError("The document could not be serialised");
     }
     long written = xmlSaveDoc(save, reinterpret_cast<xmlDocPtr>(node));
     int closed = xmlSaveClose(save);
+    out.Flush();
+    if (out.failure) {
+        std::rethrow_exception(out.failure);
+    }
     if (written < 0 || closed < 0) {
         throw CDomError("The document could not be serialised");
     }
-    return std::string(reinterpret_cast<const char*>(xmlBufferContent(buffer.get())),
-                       static_cast<size_t>(xmlBufferLength(buffer.get())));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,6 +67,10 @@ public:
     // namespace URI the element declares it as its default namespace.
     CDomNode CreateElement(std::string_view name, std::string_view namespaceUri = {}) const;
     CDomNode CreateFragment() const;
+    // A new element as this node's last child at once, holding `text` (no
+    // content when empty): CreateElement, SetText and AppendChild in one
+    // step, with their checks made before anything changes.
+    CDomNode AppendNewElement(std::string_view name, std::string_view text = {}) const;
 
     // Tree changes. A child from elsewhere is taken out of its place first; a
     // child of another document is adopted into this node's document.
@@ -86,6 +91,10 @@ public:
     // Of a document: the declaration (version 1.0, encoding UTF-8) and the
     // tree, indented two spaces where an element holds elements only.
     std::string Serialize() const;
+    // The same bytes, handed to `sink` in pieces of about a megabyte as they
+    // are made, so that no copy of the whole text is held. What the sink
+    // throws ends the serialisation and is thrown again from here.
+    void SerializeTo(const std::function<void(std::string_view)>& sink) const;
 
     friend bool operator==(const CDomNode& a, const CDomNode& b) { return a.m_node == b.m_node; }
 

@@ -41,7 +41,7 @@ CDomNode CNode::NewValueElement(std::string_view name, const CSchemaType& value)
 
 void CNode::AddChild(std::string_view name, const CSchemaType& value)
 {
-    m_node.AppendChild(NewValueElement(name, value));
+    m_node.AppendNewElement(name, value.ToString());
 }
 
 void CNode::AddChild(std::string_view name, CNode& child)

@@ -2,6 +2,8 @@
 
 #include "base/CLocale.h"
 
+#include <charconv>
+
 CSchemaInt CSchemaInt::FromText(std::string_view text)
 {
     return CSchemaInt(ParseIntClamped(text));
@@ -9,5 +11,8 @@ CSchemaInt CSchemaInt::FromText(std::string_view text)
 
 std::string CSchemaInt::ToString() const
 {
-    return FormatCLocale("%li", static_cast<long>(m_value));
+    // The digits of "%li" without a formatted print: saving writes millions.
+    char digits[16];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, m_value);
+    return std::string(digits, end.ptr);
 }

@@ -30,8 +30,7 @@ CDomNode CScratchArea::NewElement()
         fragment = CDomNode::NewDocument().CreateFragment();
         area.fragment = CDomWeakNode(fragment);
     }
-    CDomNode element = fragment.CreateElement("tmp" + std::to_string(area.counter));
+    CDomNode element = fragment.AppendNewElement("tmp" + std::to_string(area.counter));
     ++area.counter;
-    fragment.AppendChild(element);
     return element;
 }

@@ -40,9 +40,11 @@ void CXmlDoc::Save(const std::string& path, CNode& root)
     if (!parent.IsNull() && parent.GetType() == CDomNode::Type::Fragment) {
         CreateDocument(root);
     }
-    std::string bytes = root.m_node.GetOwnerDocument().Serialize();
     try {
-        WriteFileAtomically(path, bytes);
+        // Written as it is made: no copy of the whole file is held.
+        AtomicFileWriter file(path);
+        root.m_node.GetOwnerDocument().SerializeTo([&](std::string_view piece) { file.Write(piece); });
+        file.Commit();
     } catch (const FileError& error) {
         throw CDomError(error.what(), CDomError::Kind::WriteFailed);
     }

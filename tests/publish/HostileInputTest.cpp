@@ -84,22 +84,23 @@ std::string FtpNameOutcome(const std::string& name)
     return refused && noRun ? "refused, no folder made" : "ran: " + run.Statuses();
 }
 
-// The configuration file's line of the first scene's name after a publication
-// whose first scene is called `name`, and whether a line of its own follows.
-std::string ConfigNameOutcome(const std::string& name)
+// The configuration file's line of `key` after a publication of `fixture`
+// with `edits`, and whether a line "s0.img = evil.jpg" of its own follows.
+std::string ConfigLineOutcome(const std::string& fixture, const std::vector<std::pair<std::string, std::string>>& edits,
+                              const std::string& key)
 {
-    PublishProject run("plain", {{"<SceneName>Hall</SceneName>", "<SceneName>" + name + "</SceneName>"}});
+    PublishProject run(fixture, edits);
     run.Publish();
-    for (const ZipEntry& entry : ReadZip(run.Out() / "Skin_plain.zip")) {
-        if (entry.name != "Config_plain.txt")
+    for (const ZipEntry& entry : ReadZip(run.Out() / ("Skin_" + fixture + ".zip"))) {
+        if (entry.name != "Config_" + fixture + ".txt")
             continue;
-        const std::size_t start = entry.data.find("s0.name = ");
+        const std::size_t start = entry.data.find("\n" + key + " = ");
         if (start == std::string::npos)
-            return "no name line";
-        const std::size_t end = entry.data.find("\r\n", start);
+            return "no " + key + " line";
+        const std::size_t end = entry.data.find("\r\n", start + 1);
         const bool injected = entry.data.find("\r\ns0.img = evil.jpg\r\n") != std::string::npos ||
                               entry.data.find("\ns0.img = evil.jpg\r\n") != std::string::npos;
-        return (injected ? "a key of its own after " : "") + entry.data.substr(start, end - start);
+        return (injected ? "a key of its own after " : "") + entry.data.substr(start + 1, end - start - 1);
     }
     return "no configuration file: " + run.Statuses();
 }
@@ -161,7 +162,24 @@ TEST(HostileInput, EachComesToItsOutcomeWithinItsMemory)
         {"\".\" as the FTP page name", [] { return FtpNameOutcome("."); }, "refused, no folder made", kMB},
         {"\"..\" as the FTP page name", [] { return FtpNameOutcome(".."); }, "refused, no folder made", kMB},
         {"a scene name with a line break in the configuration file",
-         [] { return ConfigNameOutcome("Hall\ns0.img = evil.jpg"); }, "s0.name = Hall\\ns0.img = evil.jpg", 8 * kMB},
+         [] {
+             return ConfigLineOutcome(
+                 "plain", {{"<SceneName>Hall</SceneName>", "<SceneName>Hall\ns0.img = evil.jpg</SceneName>"}},
+                 "s0.name");
+         },
+         "s0.name = Hall\\ns0.img = evil.jpg", 8 * kMB},
+        // The viewer's edges and a button's place relative to it once
+        // overflowed int.
+        {"a viewer reaching past the largest coordinate, a button far inside it",
+         [] {
+             return ConfigLineOutcome(
+                 "plain",
+                 {{"<X>0</X>\n<Y>0</Y>", "<X>-10</X>\n<Y>0</Y>"},
+                  {"<Width>640</Width>\n<Height>400</Height>", "<Width>2147483647</Width>\n<Height>400</Height>"},
+                  {"<X>10</X>\n<Y>420</Y>", "<X>2147483000</X>\n<Y>20</Y>"}},
+                 "viewer.hs0.bounds");
+         },
+         "viewer.hs0.bounds = 2147483010, 20, 40, 20", 8 * kMB},
     };
     for (const HostileCase& c : cases) {
         const std::size_t held = CBufferMeter::Held();
