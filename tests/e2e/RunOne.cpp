@@ -48,27 +48,6 @@ constexpr const char* kSkin = "night"; // a skin with a map, where the compass g
 constexpr const char* kSphereName = "Hilltop at dawn";
 constexpr const char* kUrl = "https://example.org/harbour";
 
-CNewProjectWizard* Wizard()
-{
-    return ShownDialog<CNewProjectWizard>();
-}
-
-// A point on tab `index` of the wizard's tabs, found by hit-testing.
-std::optional<wxRect> WizardTab(int index)
-{
-    CNewProjectWizard* wizard = Wizard();
-    auto* tabs = wizard ? dynamic_cast<wxNotebook*>(wizard->GetDlgItem(IDC_WIZARD_TABS)->GetWx()) : nullptr;
-    if (!tabs || !tabs->IsShownOnScreen())
-        return std::nullopt;
-    for (int y = 4; y < 40; y += 4) {
-        for (int x = 4; x < tabs->GetSize().x; x += 4) {
-            if (tabs->HitTest(wxPoint(x, y)) == index)
-                return wxRect(tabs->ClientToScreen(wxPoint(x + 4, y)), wxSize(8, 8));
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<wxRect> Row(CDialog* dialog, int listId, int row)
 {
     auto* list = dialog ? dialog->GetControl<CListCtrl>(listId) : nullptr;
@@ -77,7 +56,7 @@ std::optional<wxRect> Row(CDialog* dialog, int listId, int row)
 
 // The wizard: both tabs seen, a shipped skin chosen (its preview shows), a
 // target typed, OK.
-void Wizard(CScriptBuilder& script, const CTourFiles& files, CTourTable& meant)
+void NewFromSkin(CScriptBuilder& script, const CTourFiles& files, CTourTable& meant)
 {
     CTourEditorApp& app = script.App();
     script.WaitFor(
@@ -498,7 +477,7 @@ void AddRunOneSteps(CScriptBuilder& script)
     auto meant = std::make_shared<CTourTable>();
     auto pathName = std::make_shared<std::string>();
     const CTourFiles files = TourFiles();
-    Wizard(script, files, *meant);
+    NewFromSkin(script, files, *meant);
     SceneList(script, files, *meant);
     SceneView(script, files, *meant);
     TourPath(script, files, *meant, pathName);

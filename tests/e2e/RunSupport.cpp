@@ -5,14 +5,37 @@
 #include "ui/WxId.h"
 #include "windows/inspector/PropertyPanel.h"
 #include "windows/inspector/ScenePickDlg.h"
+#include "windows/shell/NewProjectWizard.h"
+#include "windows/shell/WizardResourceIds.h"
 
 #include <wx/choice.h>
+#include <wx/notebook.h>
 
 namespace e2e {
 
 CTourFiles TourFiles()
 {
     return CTourFiles{CProgramFolders::RunningProgramFolder().str()};
+}
+
+CNewProjectWizard* Wizard()
+{
+    return ShownDialog<CNewProjectWizard>();
+}
+
+std::optional<wxRect> WizardTab(int index)
+{
+    CNewProjectWizard* wizard = Wizard();
+    auto* tabs = wizard ? dynamic_cast<wxNotebook*>(wizard->GetDlgItem(IDC_WIZARD_TABS)->GetWx()) : nullptr;
+    if (!tabs || !tabs->IsShownOnScreen())
+        return std::nullopt;
+    for (int y = 4; y < 40; y += 4) {
+        for (int x = 4; x < tabs->GetSize().x; x += 4) {
+            if (tabs->HitTest(wxPoint(x, y)) == index)
+                return wxRect(tabs->ClientToScreen(wxPoint(x + 4, y)), wxSize(8, 8));
+        }
+    }
+    return std::nullopt;
 }
 
 bool PageShown(CTourEditorApp& app, int page)

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+class CNewProjectWizard;
 class CPropertyPanel;
 
 namespace e2e {
@@ -39,6 +40,11 @@ struct CTourFiles {
 
 // The files beside the running program.
 CTourFiles TourFiles();
+
+// The new-project wizard while it shows, and a point on tab `index` of its
+// tabs (found by hit-testing along them).
+CNewProjectWizard* Wizard();
+std::optional<wxRect> WizardTab(int index);
 
 // The visible page of the workspace is `page` (a CWorkspaceDlg number).
 bool PageShown(CTourEditorApp& app, int page);
