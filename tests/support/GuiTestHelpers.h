@@ -2,6 +2,8 @@
 
 // Helpers of the window tests: pumping the toolkit's events, acting on a
 // modal dialog from inside its loop, and screenshots for review.
+#include <gtest/gtest.h>
+
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
@@ -10,6 +12,7 @@
 #include <wx/toplevel.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -96,6 +99,24 @@ inline wxImage ScreenshotOf(const wxRect& rect)
 inline wxImage Screenshot(wxWindow* window)
 {
     return ScreenshotOf(window->GetScreenRect());
+}
+
+// Where the window tests keep their screenshots for review:
+// build/test/screenshots/<file>.
+inline std::string ScreenshotPath(const std::string& file)
+{
+    const std::filesystem::path folder = std::filesystem::path(QM_LANGUAGE_DIR).parent_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    return (folder / file).string();
+}
+
+// The window as shown now, saved as build/test/screenshots/<name>.png.
+inline wxImage SaveScreenshot(wxWindow* window, const std::string& name)
+{
+    const wxImage shot = Screenshot(window);
+    EXPECT_TRUE(shot.IsOk());
+    EXPECT_TRUE(shot.SaveFile(ScreenshotPath(name + ".png"), wxBITMAP_TYPE_PNG));
+    return shot;
 }
 
 } // namespace guitest

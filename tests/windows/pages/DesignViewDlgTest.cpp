@@ -109,7 +109,7 @@ TEST_F(DesignViewDlg, FittedTheCanvasAndObjectsShrinkAndScaleBackForASave)
     surface.Select(spot);
     view.Relayout();
     guitest::Pump(200);
-    const wxImage shot = pagetest::SaveScreenshot(host.GetWx(), "design-view-fitted");
+    const wxImage shot = guitest::SaveScreenshot(host.GetWx(), "design-view-fitted");
     const wxPoint canvas = view.GetCanvasWindow().GetWx()->GetScreenPosition() - host.GetWx()->GetScreenPosition();
     EXPECT_EQ(ColourAt(shot, canvas.x + 20, canvas.y + 20), kBlue);
     EXPECT_EQ(ColourAt(shot, canvas.x + 480, canvas.y + 230), kBlue);

@@ -95,7 +95,7 @@ TEST_F(HotspotPage, EnteringThePageShowsTheFirstSceneFittedWithItsNodeSelected)
     owner.project.GetLinkMapPart().GetAt(1)->SetBounds(120, 60, 20, 20);
     Page().GetLinkMap().GetSurface().Invalidate();
     guitest::Pump(200);
-    const wxImage shot = pagetest::SaveScreenshot(host.GetWx(), "hotspot-page-entered");
+    const wxImage shot = guitest::SaveScreenshot(host.GetWx(), "hotspot-page-entered");
     CCanvasWnd& linkMapWindow = Page().GetLinkMap().GetCanvasWindow();
     const wxPoint nodes = linkMapWindow.GetWx()->GetScreenPosition() - host.GetWx()->GetScreenPosition();
     EXPECT_EQ(ColourAt(shot, nodes.x + 30, nodes.y + 30), RGB(255, 0, 0));
@@ -172,7 +172,7 @@ TEST_F(HotspotPage, EachHotspotKindIsPlacedByAClickAndTheSelectToolIsCurrentAgai
     EXPECT_EQ(selector->GetLBText(selector->GetCurSel()), hall->hotspots.GetAt(4)->GetName());
 
     guitest::Pump(200);
-    pagetest::SaveScreenshot(host.GetWx(), "hotspot-page");
+    guitest::SaveScreenshot(host.GetWx(), "hotspot-page");
 }
 
 TEST_F(HotspotPage, ASaveInFitModeWritesPictureCoordinatesAndKeepsTheViewFitted)

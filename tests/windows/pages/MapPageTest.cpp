@@ -141,7 +141,7 @@ TEST_F(MapPage, AMapLoadedThroughTheFileDialogGetsACompassAndPansByDrag)
     EXPECT_FALSE(owner.checks.IsChecked(ID_MAP_INSERT_COMPASS));
     EXPECT_TRUE(guitest::PumpUntil([&] { return Bar().IsButtonChecked(Bar().CommandToIndex(ID_MAP_SELECT_TOOL)); }));
     guitest::Pump(200);
-    pagetest::SaveScreenshot(host.GetWx(), "map-page");
+    guitest::SaveScreenshot(host.GetWx(), "map-page");
 
     // At actual size the compass stands at its picture position; dragging
     // on empty map drags the map with the pointer.
@@ -206,5 +206,5 @@ TEST_F(MapPage, APictureMissingAtOpenKeepsItsPathAndShowsNone)
     EXPECT_EQ(workspace.GetMapFilePath(), scratch / "gone.png");
     EXPECT_FALSE(Page().GetDesignView().GetView().GetBackgroundPicture().IsLoaded());
     guitest::Pump(200);
-    pagetest::SaveScreenshot(host.GetWx(), "map-page-without-picture");
+    guitest::SaveScreenshot(host.GetWx(), "map-page-without-picture");
 }

@@ -22,18 +22,6 @@
 
 namespace pagetest {
 
-// Saves the window's screenshot as build/test/screenshots/<name>.png and
-// answers it.
-inline wxImage SaveScreenshot(wxWindow* window, const std::string& name)
-{
-    const std::filesystem::path folder = std::filesystem::path(QM_LANGUAGE_DIR).parent_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-    const wxImage shot = guitest::Screenshot(window);
-    EXPECT_TRUE(shot.IsOk());
-    EXPECT_TRUE(shot.SaveFile((folder / (name + ".png")).string(), wxBITMAP_TYPE_PNG));
-    return shot;
-}
-
 // A press at one screen point, moves in `steps` to another, and the release.
 inline void DragBetween(wxPoint from, wxPoint to, int steps = 6)
 {

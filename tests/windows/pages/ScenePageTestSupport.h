@@ -38,14 +38,6 @@ inline const CString kSphere = Sample("hilltop-sphere.jpg");
 inline const CString kCylinder = Sample("harbour-cylinder.jpg");
 inline const CString kFlat = Sample("old-town-flat.jpg");
 
-// Where the screenshots of the page tests go: build/test/screenshots/.
-inline std::string ScreenshotPath(const std::string& name)
-{
-    const std::filesystem::path folder = std::filesystem::path(QM_LANGUAGE_DIR).parent_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-    return (folder / name).string();
-}
-
 // Runs `action` once, `milliseconds` after it is made, from whatever loop
 // runs then (a popup menu's, a dialog's). Keep the object alive until then.
 class CAfter {
@@ -181,7 +173,7 @@ public:
         guitest::Pump(300);
         const wxImage shot = guitest::Screenshot(m_host.GetWx());
         ASSERT_TRUE(shot.IsOk());
-        EXPECT_TRUE(shot.SaveFile(ScreenshotPath(name), wxBITMAP_TYPE_PNG));
+        EXPECT_TRUE(shot.SaveFile(guitest::ScreenshotPath(name), wxBITMAP_TYPE_PNG));
     }
 
 private:

@@ -111,8 +111,8 @@ TEST_F(SkinPageRig, EveryToolPlacesItsKindAtTheClickAndTheSelectToolReturns)
     Page().ResetSelection();
     EXPECT_EQ(selector->GetCurSel(), 0);
     guitest::Pump(300);
-    EXPECT_TRUE(
-        guitest::Screenshot(host.GetWx()).SaveFile(ScreenshotPath("skin-page-elements.png"), wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(guitest::Screenshot(host.GetWx())
+                    .SaveFile(guitest::ScreenshotPath("skin-page-elements.png"), wxBITMAP_TYPE_PNG));
 }
 
 TEST_F(SkinPageRig, ChoosingAButtonKindTwiceWithoutPlacingAdvancesItsNumberTwice)
@@ -401,8 +401,8 @@ TEST_F(SkinPageRig, TheButtonsBetweenTheToolBarsSwitchThemAgainAndAgain)
         EXPECT_EQ(CWnd::GetFocus(), &WindowCanvas());
         if (round == 0) {
             guitest::Pump(200);
-            EXPECT_TRUE(
-                guitest::Screenshot(host.GetWx()).SaveFile(ScreenshotPath("skin-page-buttons.png"), wxBITMAP_TYPE_PNG));
+            EXPECT_TRUE(guitest::Screenshot(host.GetWx())
+                            .SaveFile(guitest::ScreenshotPath("skin-page-buttons.png"), wxBITMAP_TYPE_PNG));
         }
         Click(elements.GetWx()->ClientToScreen(wxPoint(10, 8)));
         ASSERT_TRUE(guitest::PumpUntil([&] { return Page().GetElementTools().IsWindowVisible(); }));

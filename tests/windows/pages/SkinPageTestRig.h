@@ -43,14 +43,6 @@ public:
     void SetStatusText(const CString&) override {}
 };
 
-// Where the window tests write their screenshots: build/test/screenshots.
-inline std::string ScreenshotPath(const std::string& name)
-{
-    const std::filesystem::path folder = std::filesystem::path(QM_LANGUAGE_DIR).parent_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-    return (folder / name).string();
-}
-
 class SkinPageRig : public ::testing::Test {
 protected:
     SkinPageRig()

@@ -134,9 +134,7 @@ protected:
         guitest::Pump(300);
         const wxImage shot = guitest::Screenshot(host.GetWx());
         ASSERT_TRUE(shot.IsOk());
-        const std::filesystem::path folder = std::filesystem::path(QM_LANGUAGE_DIR).parent_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(shot.SaveFile((folder / name).string(), wxBITMAP_TYPE_PNG));
+        EXPECT_TRUE(shot.SaveFile(guitest::ScreenshotPath(name), wxBITMAP_TYPE_PNG));
         screenshot = shot;
     }
     // The screenshot's colour at a point of the keyframe canvas.

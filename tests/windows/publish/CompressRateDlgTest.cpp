@@ -119,7 +119,7 @@ TEST_F(CompressRateDlgTest, KeysMoveTheQualityTheRenderingFollowsInOneFileAndOkS
         EXPECT_NE(dialog.GetSamplePane().GetOffset(), CPoint(0, 0));
         EXPECT_EQ(dialog.GetPreviewPane().GetOffset(), dialog.GetSamplePane().GetOffset());
 
-        pagetest::SaveScreenshot(&shown, "publish-quality-dialog");
+        guitest::SaveScreenshot(&shown, "publish-quality-dialog");
         ClickButton(dialog, IDOK);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);

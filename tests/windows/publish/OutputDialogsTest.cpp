@@ -74,7 +74,7 @@ TEST(EmailOutputDlg, OkWritesTheFieldsAndCancelLeavesThem)
             guitest::Pump(200);
             const wxImage shot = guitest::Screenshot(&box);
             ASSERT_TRUE(shot.IsOk());
-            EXPECT_TRUE(shot.SaveFile("publish-email-dialog.png", wxBITMAP_TYPE_PNG));
+            EXPECT_TRUE(shot.SaveFile(guitest::ScreenshotPath("publish-email-dialog.png"), wxBITMAP_TYPE_PNG));
             ClickButton(dialog, IDOK);
         },
         open));
@@ -134,7 +134,7 @@ TEST(FtpOutputDlg, OkWritesTheFieldsAndCancelLeavesThem)
             guitest::Pump(200);
             const wxImage shot = guitest::Screenshot(&box);
             ASSERT_TRUE(shot.IsOk());
-            EXPECT_TRUE(shot.SaveFile("publish-ftp-dialog.png", wxBITMAP_TYPE_PNG));
+            EXPECT_TRUE(shot.SaveFile(guitest::ScreenshotPath("publish-ftp-dialog.png"), wxBITMAP_TYPE_PNG));
             ClickButton(dialog, IDOK);
         },
         open));

@@ -68,7 +68,7 @@ TEST(PreviewPage, ShowPageLoadsThePageAndAnAppLinkDoesNotNavigate)
     guitest::Pump(500);
     const wxImage shot = guitest::Screenshot(host.GetWx());
     ASSERT_TRUE(shot.IsOk());
-    EXPECT_TRUE(shot.SaveFile("publish-preview-page.png", wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(shot.SaveFile(guitest::ScreenshotPath("publish-preview-page.png"), wxBITMAP_TYPE_PNG));
 
     // A click on the link: the navigation is vetoed.
     ClickAt(wxPoint(place.left + 100, place.top + 100));

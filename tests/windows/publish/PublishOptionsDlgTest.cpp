@@ -124,7 +124,7 @@ TEST_F(PublishOptionsDlgTest, AColourChosenInThePanelReachesTheRecordOnOkOnly)
         ChooseBorderColour(dialog);
         guitest::Pump(200);
         // The body of the box shows the skin page's design, reduced.
-        const wxImage shot = pagetest::SaveScreenshot(&shown, "publish-options-dialog");
+        const wxImage shot = guitest::SaveScreenshot(&shown, "publish-options-dialog");
         const wxPoint canvas = dialog.GetCanvas().GetWx()->GetScreenPosition() - shown.GetScreenPosition();
         const CRect body(canvas.x + 4, canvas.y + CWindowPreviewBox::kTitleBarHeight + 4, canvas.x + 346,
                          canvas.y + 258);

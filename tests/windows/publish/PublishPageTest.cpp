@@ -52,7 +52,7 @@ TEST(PublishPage, ControlsFollowTheRecordAndTheClicks)
     EXPECT_EQ(page.GetSamplePicture(), "");
     const wxImage shot = guitest::Screenshot(rig.host.GetWx());
     ASSERT_TRUE(shot.IsOk());
-    EXPECT_TRUE(shot.SaveFile("publish-page.png", wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(shot.SaveFile(guitest::ScreenshotPath("publish-page.png"), wxBITMAP_TYPE_PNG));
 
     // Local enables the local controls; e-mail then leaves them so.
     ClickControl(page, IDC_PUBLISH_LOCAL, true);

@@ -122,7 +122,7 @@ TEST(PublishProgressDlg, ARunThatReports100EndsWithSuccess)
         EXPECT_EQ(job.modeValue, &dialog);
         const wxImage shot = guitest::Screenshot(&box);
         ASSERT_TRUE(shot.IsOk());
-        EXPECT_TRUE(shot.SaveFile("publish-progress-dialog.png", wxBITMAP_TYPE_PNG));
+        EXPECT_TRUE(shot.SaveFile(guitest::ScreenshotPath("publish-progress-dialog.png"), wxBITMAP_TYPE_PNG));
         job.release = true;
     });
     EXPECT_TRUE(shown);
