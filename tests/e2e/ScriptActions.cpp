@@ -148,6 +148,18 @@ void CScriptBuilder::ChooseFile(const std::string& name, const std::string& path
             input.Pause(600);
             input.Type(path);
             input.Pause(400);
+            // The chooser completes names as they are typed; a completion
+            // that arrives between two keys can land inside the path. Then
+            // the path is typed again over the whole entry (a completion
+            // after the full path only extends it).
+            const auto garbled = [path] {
+                const std::optional<std::string> typed = FileChooserTypedText();
+                return typed && !typed->starts_with(path);
+            };
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                input.RetypeIf(garbled, path);
+                input.Pause(400);
+            }
             input.Key(WXK_RETURN);
             input.Pause(1200);
             input.KeyIf([] { return FileChooserShowing(); }, WXK_RETURN);
