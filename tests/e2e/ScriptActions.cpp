@@ -156,7 +156,7 @@ void CScriptBuilder::ChooseFile(const std::string& name, const std::string& path
                 const std::optional<std::string> typed = FileChooserTypedText();
                 return typed && !typed->starts_with(path);
             };
-            for (int attempt = 0; attempt < 3; ++attempt) {
+            for (int attempt = 0; attempt < 1; ++attempt) {
                 input.RetypeIf(garbled, path);
                 input.Pause(400);
             }
