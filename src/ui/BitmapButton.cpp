@@ -35,12 +35,20 @@ void CBitmapButton::SetBitmaps(const CUiBitmap& up, const CUiBitmap& down, const
         button->SetBitmapDisabled(disabled.GetWx());
 }
 
+bool CBitmapButton::LoadBitmapSet(const std::string& stem)
+{
+    return LoadBitmaps(stem + "U", stem + "D", stem + "F", stem + "X");
+}
+
+bool CBitmapButton::SubclassWithBitmapSet(int id, CWnd* parent, const std::string& stem)
+{
+    return SubclassDlgItem(id, parent) && LoadBitmapSet(stem);
+}
+
 bool CBitmapButton::AutoLoad(int id, CWnd* parent)
 {
     if (!SubclassDlgItem(id, parent))
         return false;
     const std::string base = GetWindowText().str();
-    if (base.empty())
-        return false;
-    return LoadBitmaps(base + "U", base + "D", base + "F", base + "X");
+    return !base.empty() && LoadBitmapSet(base);
 }

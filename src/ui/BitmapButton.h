@@ -15,7 +15,12 @@ public:
                      const std::string& disabled = {});
     bool LoadBitmaps(int up, int down = 0, int focus = 0, int disabled = 0);
     void SetBitmaps(const CUiBitmap& up, const CUiBitmap& down, const CUiBitmap& focus, const CUiBitmap& disabled);
-    // Wraps control `id` of `parent` and loads the bitmaps named by the
-    // control's text with "U", "D", "F" and "X" added.
+    // The picture set of `stem`: the bitmaps named `stem` with "U", "D",
+    // "F" and "X" added.
+    bool LoadBitmapSet(const std::string& stem);
+    // Wraps control `id` of `parent` and loads the picture set of `stem`.
+    bool SubclassWithBitmapSet(int id, CWnd* parent, const std::string& stem);
+    // Wraps control `id` of `parent` and loads the picture set named by the
+    // control's text.
     bool AutoLoad(int id, CWnd* parent);
 };

@@ -112,10 +112,8 @@ std::unique_ptr<CWnd> MakeBitmapButton(const Placement& p, const CControlTemplat
     button->SetLabel(ToWx(c.text)); // the base name of its bitmaps, for AutoLoad
     auto wrapper = std::make_unique<CBitmapButton>();
     wrapper->Attach(button);
-    if (!c.text.IsEmpty()) {
-        const std::string base = c.text.str();
-        wrapper->LoadBitmaps(base + "U", base + "D", base + "F", base + "X");
-    }
+    if (!c.text.IsEmpty())
+        wrapper->LoadBitmapSet(c.text.str());
     return wrapper;
 }
 

@@ -52,13 +52,6 @@ private:
     CWnd* m_window;
 };
 
-void LoadButton(CBitmapButton& button, int id, CWnd* page, const std::string& stem)
-{
-    if (button.SubclassDlgItem(id, page)) {
-        button.LoadBitmaps(stem + "U", stem + "D", stem + "F", stem + "X");
-    }
-}
-
 CString KindText(EProjectionKind kind)
 {
     switch (kind) {
@@ -102,10 +95,10 @@ bool CSceneListPage::OnInitDialog()
     for (std::size_t i = 0; i < m_captions.size(); ++i) {
         m_captions[i].SubclassDlgItem(captions[i], this);
     }
-    LoadButton(m_add, IDC_ADD_SCENES, this, IDB_ADD_SCENES);
-    LoadButton(m_delete, IDC_DELETE_SCENES, this, IDB_DELETE_SCENES);
-    LoadButton(m_up, IDC_MOVE_SCENES_UP, this, IDB_MOVE_SCENES_UP);
-    LoadButton(m_down, IDC_MOVE_SCENES_DOWN, this, IDB_MOVE_SCENES_DOWN);
+    m_add.SubclassWithBitmapSet(IDC_ADD_SCENES, this, IDB_ADD_SCENES);
+    m_delete.SubclassWithBitmapSet(IDC_DELETE_SCENES, this, IDB_DELETE_SCENES);
+    m_up.SubclassWithBitmapSet(IDC_MOVE_SCENES_UP, this, IDB_MOVE_SCENES_UP);
+    m_down.SubclassWithBitmapSet(IDC_MOVE_SCENES_DOWN, this, IDB_MOVE_SCENES_DOWN);
     m_addMenu.LoadMenu(IDR_ADD_SCENES_MENU);
 
     if (CListCtrl* list = List()) {

@@ -86,10 +86,7 @@ bool CSceneViewPage::OnInitDialog()
     m_caption.SubclassDlgItem(IDC_SCENE_VIEW_CAPTION, this);
     for (auto* button : {&m_browseSound, &m_browseDescription}) {
         const int id = button == &m_browseSound ? IDC_BROWSE_SOUND : IDC_BROWSE_DESCRIPTION;
-        const std::string stem = IDB_BROWSE_FILE;
-        if (button->SubclassDlgItem(id, this)) {
-            button->LoadBitmaps(stem + "U", stem + "D", stem + "F", stem + "X");
-        }
+        button->SubclassWithBitmapSet(id, this, IDB_BROWSE_FILE);
     }
     if (m_pane.Create(this)) {
         if (const CWnd* place = GetDlgItem(IDC_SCENE_PANE_PLACE)) {

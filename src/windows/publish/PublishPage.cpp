@@ -27,12 +27,6 @@
 
 namespace {
 
-void LoadButton(CBitmapButton& button, int id, CWnd* page, const std::string& stem)
-{
-    if (button.SubclassDlgItem(id, page))
-        button.LoadBitmaps(stem + "U", stem + "D", stem + "F", stem + "X");
-}
-
 bool IsChecked(const CWnd& page, int id)
 {
     return page.IsDlgButtonChecked(id) == BST_CHECKED;
@@ -93,9 +87,9 @@ bool CPublishPage::OnInitDialog()
     m_captions[1].SubclassDlgItem(IDC_PUBLISH_SETTINGS_CAPTION, this);
     SubclassOpenFileButton(m_localSettings, IDC_PUBLISH_LOCAL_SETTINGS, this);
     SubclassOpenFileButton(m_ftpSettings, IDC_PUBLISH_FTP_SETTINGS, this);
-    LoadButton(m_quality, IDC_PUBLISH_QUALITY, this, IDB_PUBLISH_QUALITY_BUTTON);
-    LoadButton(m_popupOptions, IDC_PUBLISH_POPUP_OPTIONS, this, IDB_PUBLISH_POPUP_BUTTON);
-    LoadButton(m_publish, IDC_PUBLISH_START, this, IDB_PUBLISH_START_BUTTON);
+    m_quality.SubclassWithBitmapSet(IDC_PUBLISH_QUALITY, this, IDB_PUBLISH_QUALITY_BUTTON);
+    m_popupOptions.SubclassWithBitmapSet(IDC_PUBLISH_POPUP_OPTIONS, this, IDB_PUBLISH_POPUP_BUTTON);
+    m_publish.SubclassWithBitmapSet(IDC_PUBLISH_START, this, IDB_PUBLISH_START_BUTTON);
     UpdateControls();
 
     m_tips.Create(this);

@@ -7,7 +7,5 @@
 
 void SubclassOpenFileButton(CBitmapButton& button, int id, CWnd* parent)
 {
-    button.SubclassDlgItem(id, parent);
-    const std::string stem = IDB_OPEN_FILE_BUTTON;
-    button.LoadBitmaps(stem + "U", stem + "D", stem + "F", stem + "X");
+    button.SubclassWithBitmapSet(id, parent, IDB_OPEN_FILE_BUTTON);
 }
