@@ -52,9 +52,6 @@ struct Gtk {
     void* (*window)(void*) = Symbol<void* (*)(void*)>("gtk_widget_get_window");
     int (*origin)(void*, int*, int*) = Symbol<int (*)(void*, int*, int*)>("gdk_window_get_origin");
     const char* (*menuLabel)(void*) = Symbol<const char* (*)(void*)>("gtk_menu_item_get_label");
-    GType (*entryType)() = Symbol<GType (*)()>("gtk_entry_get_type");
-    int (*hasFocus)(void*) = Symbol<int (*)(void*)>("gtk_widget_has_focus");
-    const char* (*entryText)(void*) = Symbol<const char* (*)(void*)>("gtk_entry_get_text");
 };
 
 const Gtk& Api()
@@ -156,20 +153,6 @@ bool FileChooserShowing()
             return true;
     }
     return false;
-}
-
-std::optional<std::string> FileChooserTypedText()
-{
-    const Gtk& gtk = Api();
-    for (void* top : Items(gtk.listToplevels())) {
-        if (!gtk.mapped(top) || !gtk.isA(top, gtk.fileChooserType()))
-            continue;
-        void* entry =
-            FindShown(top, [&](void* widget) { return gtk.isA(widget, gtk.entryType()) && gtk.hasFocus(widget); });
-        if (entry)
-            return std::string(gtk.entryText(entry));
-    }
-    return std::nullopt;
 }
 
 } // namespace e2e

@@ -26,8 +26,4 @@ std::optional<wxRect> ToolRect(wxToolBar& bar, int index);
 // True while the system's file chooser dialog shows.
 bool FileChooserShowing();
 
-// The text of the shown file chooser's focused entry (the location or the
-// name typed into it); none when no chooser or entry has the focus.
-std::optional<std::string> FileChooserTypedText();
-
 } // namespace e2e

@@ -146,20 +146,15 @@ void CScriptBuilder::ChooseFile(const std::string& name, const std::string& path
                 return false;
             // The chooser takes a moment to take the keys.
             input.Pause(600);
-            input.Type(path);
+            // The chooser completes a file name from its folder's listing
+            // between events; a completion landing between two parts of
+            // the name garbles it. So the folder goes first, and once its
+            // listing is read, the name in one event.
+            const size_t nameStart = path.rfind('/') + 1;
+            input.Type(path.substr(0, nameStart));
+            input.Pause(600);
+            input.TypeAtOnce(path.substr(nameStart));
             input.Pause(400);
-            // The chooser completes names as they are typed; a completion
-            // that arrives between two keys can land inside the path. Then
-            // the path is typed again over the whole entry (a completion
-            // after the full path only extends it).
-            const auto garbled = [path] {
-                const std::optional<std::string> typed = FileChooserTypedText();
-                return typed && !typed->starts_with(path);
-            };
-            for (int attempt = 0; attempt < 1; ++attempt) {
-                input.RetypeIf(garbled, path);
-                input.Pause(400);
-            }
             input.Key(WXK_RETURN);
             input.Pause(1200);
             input.KeyIf([] { return FileChooserShowing(); }, WXK_RETURN);

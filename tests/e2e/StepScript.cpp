@@ -12,7 +12,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -95,6 +94,11 @@ void CInput::Type(const std::string& text)
     }
 }
 
+void CInput::TypeAtOnce(const std::string& text)
+{
+    Add([text] { wxUIActionSimulator().Text(text.c_str()); }, kAfterKey);
+}
+
 void CInput::Key(int key, int modifiers)
 {
     Add([key, modifiers] { wxUIActionSimulator().Char(key, modifiers); }, kAfterKey * 2);
@@ -108,28 +112,6 @@ void CInput::KeyIf(std::function<bool()> condition, int key)
                 wxUIActionSimulator().Char(key);
         },
         kAfterKey * 2);
-}
-
-void CInput::RetypeIf(std::function<bool()> condition, const std::string& text)
-{
-    // One key per event, as a person types, so that the entry's own
-    // completion keeps up.
-    auto retype = std::make_shared<bool>(false);
-    Add(
-        [condition = std::move(condition), retype] {
-            *retype = condition();
-            if (*retype)
-                wxUIActionSimulator().Char('a', wxMOD_CONTROL);
-        },
-        kAfterKey * 2);
-    for (const char key : text) {
-        Add(
-            [retype, key] {
-                if (*retype)
-                    wxUIActionSimulator().Text(std::string(1, key).c_str());
-            },
-            kAfterKey);
-    }
 }
 
 void CInput::Pause(int milliseconds)

@@ -36,12 +36,11 @@ public:
     // A press at `from`, moves in steps and the release at `to`.
     void Drag(wxPoint from, wxPoint to);
     void Type(const std::string& text);
+    // All of `text` in one event.
+    void TypeAtOnce(const std::string& text);
     void Key(int key, int modifiers = 0);
     // The key, only when `condition` holds by the time it is due.
     void KeyIf(std::function<bool()> condition, int key);
-    // When `condition` holds as its turn comes: all of the focused entry's
-    // text selected and `text` typed over it.
-    void RetypeIf(std::function<bool()> condition, const std::string& text);
     // Nothing for a while, so that what came before shows.
     void Pause(int milliseconds);
 
